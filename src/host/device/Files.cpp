@@ -1,0 +1,131 @@
+#include "host/device/Files.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+namespace orvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void Fail(std::string_view action, const std::string& path, int error = errno) {
+  throw FileError(fmt::format("cannot {} {}: {}", action, path, std::strerror(error)));
+}
+
+class Descriptor {
+ public:
+  Descriptor(const std::string& path, int flags) : m_Number(open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (IsOpen()) close(m_Number);
+  }
+
+  bool IsOpen() const { return m_Number >= 0; }
+  int Number() const { return m_Number; }
+
+  bool ReadAll(Bytes& bytes) const {
+    std::uint8_t block[1 << 16];
+    while (const ssize_t count = read(m_Number, block, sizeof block)) {
+      if (count > 0) bytes.insert(bytes.end(), block, block + count);
+      if (count < 0 && errno != EINTR) return false;
+    }
+    return true;
+  }
+
+  bool WriteAll(ByteView bytes) const {
+    while (!bytes.empty()) {
+      const ssize_t count = write(m_Number, bytes.data(), bytes.size());
+      if (count > 0) bytes = bytes.subspan(count);
+      if (count < 0 && errno != EINTR) return false;
+    }
+    return true;
+  }
+
+ private:
+  int m_Number;
+};
+
+bool Holds(const std::string& path, ByteView bytes) {
+  std::error_code error;
+  if (fs::file_size(path, error) != bytes.size()) return false;
+  const Descriptor file(path, O_RDONLY);
+  Bytes present;
+  return file.IsOpen() && file.ReadAll(present) && std::ranges::equal(present, bytes);
+}
+
+}  // namespace
+
+bool Files::Exists(const std::string& path) {
+  std::error_code error;
+  return fs::is_regular_file(path, error);
+}
+
+bool Files::FolderExists(const std::string& path) {
+  std::error_code error;
+  return fs::is_directory(path, error);
+}
+
+Bytes Files::Read(const std::string& path) {
+  const Descriptor file(path, O_RDONLY);
+  Bytes bytes;
+  if (!file.IsOpen() || !file.ReadAll(bytes)) Fail("read", path);
+  return bytes;
+}
+
+std::string Files::ReadText(const std::string& path) { return std::string(AsText(Read(path))); }
+
+void Files::Write(const std::string& path, ByteView bytes) {
+  if (Holds(path, bytes)) return;
+  const std::string folderPath = fs::absolute(path).parent_path();
+  CreateFolder(folderPath);
+
+  // The temporary name is fixed so that crashes leave no growing litter; the lock keeps a second copy of the
+  // game from using it at the same time.
+  const Descriptor folder(folderPath, O_RDONLY | O_DIRECTORY);
+  if (folder.IsOpen()) flock(folder.Number(), LOCK_EX);
+  const std::string temporary = path + ".tmp";
+  const Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+  if (!file.IsOpen() || !file.WriteAll(bytes) || fsync(file.Number()) != 0 ||
+      rename(temporary.c_str(), path.c_str()) != 0) {
+    const int error = errno;
+    unlink(temporary.c_str());
+    Fail("write", path, error);
+  }
+}
+
+void Files::WriteText(const std::string& path, std::string_view text) { Write(path, AsBytes(text)); }
+
+void Files::Move(const std::string& from, const std::string& to) {
+  if (rename(from.c_str(), to.c_str()) != 0) Fail("move", from);
+}
+
+void Files::Delete(const std::string& path) {
+  if (unlink(path.c_str()) != 0 && errno != ENOENT) Fail("delete", path);
+}
+
+void Files::CreateFolder(const std::string& path) {
+  std::error_code error;
+  fs::create_directories(path, error);
+  if (error) Fail("create", path, error.value());
+}
+
+std::vector<std::string> Files::List(const std::string& folder) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+    if (entry.is_regular_file(error)) names.push_back(entry.path().filename());
+  }
+  std::ranges::sort(names);
+  return names;
+}
+
+}  // namespace orvane
