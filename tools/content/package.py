@@ -1,0 +1,65 @@
+"""The package as the game reads it: files, a manifest and a version file in one flat folder."""
+
+import hashlib
+import json
+
+from .cache import write_atomically
+from .errors import ContentError
+
+
+class Package:
+    NAME = "DefaultPackage"
+    _VERSION_FILE = f"PackageManifest_{NAME}.version"
+
+    def __init__(self):
+        self.files = {}  # name -> bytes
+        self.assets = {}  # address -> manifest entry
+        self.sources = {}  # address -> where it is defined
+
+    def add_file(self, name, data, source):
+        if name in self.files:
+            raise ContentError(source, f"the package already has a file named {name}")
+        self.files[name] = data
+
+    def add_asset(self, address, entry, source):
+        if address in self.assets:
+            raise ContentError(source, f"the address {address} is already used by {self.sources[address]}")
+        self.assets[address] = entry
+        self.sources[address] = source
+
+    def version(self):
+        return self._manifest()["version"]
+
+    def write(self, folder):
+        """Makes `folder` hold this package and nothing else. Returns whether anything changed."""
+        manifest = self._manifest()
+        files = dict(self.files)
+        files[f"PackageManifest_{self.NAME}_{manifest['version']}.json"] = json.dumps(manifest).encode()
+        # Last, so that a reader never finds a version whose files are not there yet.
+        files[self._VERSION_FILE] = manifest["version"].encode()
+
+        folder.mkdir(parents=True, exist_ok=True)
+        stale = [path for path in folder.iterdir() if path.is_file() and path.name not in files]
+        if stale and not (folder / self._VERSION_FILE).exists():
+            raise ContentError(folder, "holds files that are not a package's; choose an empty folder")
+        changed = [name for name, data in files.items() if not _holds(folder / name, data)]
+        for name in changed:
+            write_atomically(folder / name, files[name])
+        for path in stale:
+            path.unlink(missing_ok=True)
+        return bool(changed or stale)
+
+    def _manifest(self):
+        content = {
+            "files": [
+                {"name": name, "size": len(data), "sha256": hashlib.sha256(data).hexdigest()}
+                for name, data in sorted(self.files.items())
+            ],
+            "assets": dict(sorted(self.assets.items())),
+        }
+        version = hashlib.sha256(json.dumps(content).encode()).hexdigest()[:12]
+        return {"package": self.NAME, "version": version, **content}
+
+
+def _holds(path, data):
+    return path.is_file() and path.read_bytes() == data

@@ -1,0 +1,1 @@
+"""From text scores to Ogg Vorbis."""
