@@ -47,7 +47,7 @@ std::string EnumName(E value) {
 
 template <orvane::NamedEnum E>
 struct fmt::formatter<E> : fmt::formatter<fmt::string_view> {
-  auto format(E value, fmt::format_context& context) const {
+  auto format(E value, auto& context) const {
     return fmt::formatter<fmt::string_view>::format(orvane::EnumName(value), context);
   }
 };

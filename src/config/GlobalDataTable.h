@@ -1,0 +1,20 @@
+#pragma once
+
+#include "config/tables/Tables.h"
+
+namespace orvane {
+
+// Owns the configuration for the run: `GlobalDataTable::Tables()->TbLevelsData->Get(level)`.
+class GlobalDataTable {
+ public:
+  // Publishes an empty registry at once, then fills it.
+  static Task<> Init(TableLoader loader);
+
+  // Null until Init starts.
+  static const orvane::Tables* Tables();
+
+  // The table that is read most; only after Init has finished.
+  static const GameNumericalData& Numbers() { return *Tables()->TbGameNumericalData; }
+};
+
+}  // namespace orvane
