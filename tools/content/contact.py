@@ -48,8 +48,10 @@ def _matching(package, patterns):
         names = (address, f"{package.sources[address].parent.name}/{address}")
         return any(fnmatchcase(name, pattern) for name in names for pattern in patterns)
 
-    def natural_order(address):
-        return [int(part) if part.isdigit() else part for part in re.split(r"(\d+)", address)]
+    def order(address):
+        """Sprites of similar height share rows; numbers count up."""
+        name = [int(part) if part.isdigit() else part for part in re.split(r"(\d+)", address)]
+        return package.assets[address]["size"][1] // 80, name
 
     sprites = (address for address, entry in package.assets.items() if entry["type"] == "sprite")
-    return sorted(filter(matches, sprites), key=natural_order)
+    return sorted(filter(matches, sprites), key=order)
