@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "host/content/FieldValue.h"
+
+namespace orvane {
+
+struct PackageFile {
+  std::string name;
+  int64_t size = 0;
+  std::string sha256;
+};
+
+// One asset of a package, as the code that loads it sees it.
+struct AssetSource {
+  std::string address;
+  std::string type;
+  std::string file;
+  std::string path;    // Where the file is on this machine.
+  FieldValue details;  // Its entry in the manifest.
+
+  std::string ReadFile() const;
+  void ExpectType(std::string_view expected) const;
+};
+
+// One version of a content package: what its manifest lists, and where the files are. It never changes.
+class Package {
+ public:
+  using Locator = std::function<std::string(const PackageFile&)>;
+
+  // Throws ContentError on a malformed manifest.
+  Package(std::string_view manifestText, const Locator& locate);
+  ~Package();
+
+  // The package that the content build wrote to `folder`.
+  static std::shared_ptr<const Package> Open(const std::string& folder, std::string_view name);
+  // The folder beside the running program.
+  static std::string BuiltInFolder(std::string_view name);
+  static std::string VersionFileName(std::string_view name);
+  static std::string ManifestFileName(std::string_view name, std::string_view version);
+
+  const std::string& Name() const { return m_Name; }
+  const std::string& Version() const { return m_Version; }
+  const std::vector<PackageFile>& Files() const { return m_Files; }
+  const AssetSource* Find(std::string_view address) const;
+  std::vector<std::string> AddressesOfType(std::string_view type) const;
+
+ private:
+  std::unique_ptr<const FieldValue::Json> m_Manifest;
+  std::string m_Name;
+  std::string m_Version;
+  std::vector<PackageFile> m_Files;
+  std::map<std::string, AssetSource, std::less<>> m_Assets;
+};
+
+inline constexpr std::string_view kDefaultPackageName = "DefaultPackage";
+
+}  // namespace orvane

@@ -1,0 +1,43 @@
+#include "host/core/Console.h"
+
+#include <fmt/core.h>
+
+#include <cstdio>
+#include <string>
+
+namespace orvane {
+namespace {
+
+std::string Describe(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& exception) {
+    return exception.what();
+  } catch (...) {
+    return "unknown exception";
+  }
+}
+
+}  // namespace
+
+void Console::Write(LogLevel level, std::string_view text) {
+  const Console* console = Find();
+  if (console && level < console->m_MinimumLevel) return;
+  if (console && console->m_Sink) {
+    console->m_Sink(level, text);
+  } else {
+    std::fputs(fmt::format("[{}] {}\n", NameOf(level), text).c_str(), stderr);
+  }
+}
+
+void Console::ReportUnhandled(std::string_view where, const std::exception_ptr& error) {
+  if (Console* console = Find()) ++console->m_UnhandledErrorCount;
+  Error(fmt::format("Unhandled error in {}: {}", where, Describe(error)));
+}
+
+std::string_view Console::NameOf(LogLevel level) {
+  constexpr std::string_view kNames[] = {"debug", "info", "warning", "error", "fatal"};
+  return kNames[static_cast<int>(level)];
+}
+
+}  // namespace orvane

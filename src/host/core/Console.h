@@ -1,0 +1,48 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <string_view>
+
+#include "host/core/Service.h"
+
+namespace orvane {
+
+enum class LogLevel { Debug, Info, Warning, Error, Fatal };
+
+// The host's log. Lines go to standard error unless a sink is set.
+class Console : public Service<Console> {
+ public:
+  using Sink = std::function<void(LogLevel, std::string_view)>;
+
+  static void Write(LogLevel level, std::string_view text);
+  static void Info(std::string_view text) { Write(LogLevel::Info, text); }
+  static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+  static void Error(std::string_view text) { Write(LogLevel::Error, text); }
+
+  // Logs and counts an exception that nothing handled.
+  static void ReportUnhandled(std::string_view where, const std::exception_ptr& error);
+
+  // Calls out to game code: what it throws is reported, and the frame goes on.
+  template <class F>
+  static void Guard(std::string_view where, F&& function) {
+    try {
+      function();
+    } catch (...) {
+      ReportUnhandled(where, std::current_exception());
+    }
+  }
+
+  static std::string_view NameOf(LogLevel level);
+
+  void SetSink(Sink sink) { m_Sink = std::move(sink); }
+  void SetMinimumLevel(LogLevel level) { m_MinimumLevel = level; }
+  int UnhandledErrorCount() const { return m_UnhandledErrorCount; }
+
+ private:
+  Sink m_Sink;
+  LogLevel m_MinimumLevel = LogLevel::Debug;
+  int m_UnhandledErrorCount = 0;
+};
+
+}  // namespace orvane
