@@ -22,7 +22,8 @@ void Content::Unload(std::string_view address) {
 
 void Content::UnloadUnused() {
   // Dropping one asset may release others that it held.
-  while (std::erase_if(Get().m_Loaded, [](const auto& entry) { return entry.second.asset.use_count() == 1; })) {
+  while (
+      std::erase_if(Get().m_Loaded, [](const auto& entry) { return entry.second.asset.use_count() == 1; })) {
   }
 }
 

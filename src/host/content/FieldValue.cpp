@@ -61,7 +61,8 @@ std::vector<FieldValue> FieldValue::Items() const {
   if (!IsList()) Fail("expected a list");
   std::vector<FieldValue> items;
   items.reserve(m_Json->size());
-  for (const Json& item : *m_Json) items.emplace_back(item, fmt::format("{}[{}]", m_Place, items.size()), m_Scope);
+  for (const Json& item : *m_Json)
+    items.emplace_back(item, fmt::format("{}[{}]", m_Place, items.size()), m_Scope);
   return items;
 }
 

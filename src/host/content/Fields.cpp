@@ -92,7 +92,8 @@ void FieldReader<Color>::Read(const FieldValue& value, Color& field) {
   const std::string& text = value.AsString();
   const char* end = text.data() + text.size();
   uint32_t bits = 0;
-  if ((text.size() != 7 && text.size() != 9) || text[0] != '#' || std::from_chars(&text[1], end, bits, 16).ptr != end) {
+  if ((text.size() != 7 && text.size() != 9) || text[0] != '#' ||
+      std::from_chars(&text[1], end, bits, 16).ptr != end) {
     value.Fail("expected a colour, #RRGGBB or #RRGGBBAA");
   }
   if (text.size() == 7) bits = bits << 8 | 0xFF;

@@ -55,8 +55,10 @@ class Fields {
 
   template <class T>
   static Slot SlotOf(T& field) {
-    return {&field, [](const FieldValue& value, void* target) { FieldReader<T>::Read(value, *static_cast<T*>(target)); },
-            [](void* target, std::string_view path) { return FollowField(*static_cast<T*>(target), path); }};
+    return {
+        &field,
+        [](const FieldValue& value, void* target) { FieldReader<T>::Read(value, *static_cast<T*>(target)); },
+        [](void* target, std::string_view path) { return FollowField(*static_cast<T*>(target), path); }};
   }
 
   template <class T>

@@ -44,7 +44,8 @@ Package::Package(std::string_view manifestText, const Locator& locate)
     const FieldValue entry(json, address);
     const auto file = paths.find(entry["file"].AsString());
     if (file == paths.end()) entry["file"].Fail("is not among the package's files");
-    m_Assets.emplace(address, AssetSource{address, entry["type"].AsString(), file->first, file->second, entry});
+    m_Assets.emplace(address,
+                     AssetSource{address, entry["type"].AsString(), file->first, file->second, entry});
   }
 }
 
@@ -61,7 +62,9 @@ std::string Package::BuiltInFolder(std::string_view name) {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
 }
 
-std::string Package::VersionFileName(std::string_view name) { return fmt::format("PackageManifest_{}.version", name); }
+std::string Package::VersionFileName(std::string_view name) {
+  return fmt::format("PackageManifest_{}.version", name);
+}
 
 std::string Package::ManifestFileName(std::string_view name, std::string_view version) {
   return fmt::format("PackageManifest_{}_{}.json", name, version);

@@ -46,8 +46,10 @@ Node* FindByPath(Node& start, std::string_view path, const FieldValue& reference
     const auto isNamed = [name](const Node* node) { return NameOf(*node) == name; };
     const auto found = std::ranges::find_if(children, isNamed);
     if (found != children.end()) {
-      if (std::ranges::count_if(children, isNamed) > 1) reference.Fail(fmt::format("several objects are named '{}'", name));
-      return name.size() == path.size() ? *found : FindByPath(**found, path.substr(name.size() + 1), reference);
+      if (std::ranges::count_if(children, isNamed) > 1)
+        reference.Fail(fmt::format("several objects are named '{}'", name));
+      return name.size() == path.size() ? *found
+                                        : FindByPath(**found, path.substr(name.size() + 1), reference);
     }
     level = std::move(children);
   }
@@ -132,10 +134,10 @@ Anchors ReadAnchors(const FieldValue& value) {
     return {{corners.x, corners.y}, {corners.z, corners.w}};
   }
   // Rows from the bottom, columns from the left; the fourth of each stretches.
-  constexpr std::string_view kNames[] = {"bottom-left",  "bottom",         "bottom-right",  "stretch-bottom",
-                                         "left",         "center",         "right",         "stretch-x",
-                                         "top-left",     "top",            "top-right",     "stretch-top",
-                                         "stretch-left", "stretch-y",      "stretch-right", "stretch"};
+  constexpr std::string_view kNames[] = {"bottom-left",  "bottom",    "bottom-right",  "stretch-bottom",
+                                         "left",         "center",    "right",         "stretch-x",
+                                         "top-left",     "top",       "top-right",     "stretch-top",
+                                         "stretch-left", "stretch-y", "stretch-right", "stretch"};
   constexpr float kMin[] = {0, 0.5f, 1, 0};
   constexpr float kMax[] = {0, 0.5f, 1, 1};
   const int index = value.AsOneOf(kNames);

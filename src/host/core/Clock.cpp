@@ -10,7 +10,8 @@ namespace orvane {
 
 int64_t Clock::UnixMilliseconds() {
   const Clock& clock = Get();
-  if (clock.m_VirtualStart) return *clock.m_VirtualStart + std::llround(Time::RealNow() * 1000) + clock.m_Shift;
+  if (clock.m_VirtualStart)
+    return *clock.m_VirtualStart + std::llround(Time::RealNow() * 1000) + clock.m_Shift;
   const auto now = std::chrono::system_clock::now().time_since_epoch();
   return std::chrono::duration_cast<std::chrono::milliseconds>(now).count() + clock.m_Shift;
 }

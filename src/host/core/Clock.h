@@ -10,7 +10,8 @@ namespace orvane {
 // The device's clock: the machine's, or a virtual one that moves with the frames and whose zone is UTC.
 class Clock : public Service<Clock> {
  public:
-  explicit Clock(std::optional<int64_t> virtualStartMilliseconds) : m_VirtualStart(virtualStartMilliseconds) {}
+  explicit Clock(std::optional<int64_t> virtualStartMilliseconds)
+      : m_VirtualStart(virtualStartMilliseconds) {}
 
   // Since 1970-01-01 00:00 UTC.
   static int64_t UnixMilliseconds();

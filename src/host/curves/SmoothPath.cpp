@@ -6,7 +6,8 @@ SmoothPath::SmoothPath(std::vector<Vec3> waypoints, int resolution)
     : m_Waypoints(std::move(waypoints)), m_Resolution(std::max(resolution, 1)) {
   const int count = static_cast<int>(m_Waypoints.size());
   for (int i = 0; i < count; ++i) {
-    m_Directions.push_back(Direction(m_Waypoints[std::min(i + 1, count - 1)] - m_Waypoints[std::max(i - 1, 0)]));
+    m_Directions.push_back(
+        Direction(m_Waypoints[std::min(i + 1, count - 1)] - m_Waypoints[std::max(i - 1, 0)]));
   }
 
   Vec3 previous = PositionAt(0);
@@ -24,7 +25,8 @@ float SmoothPath::ToNative(float distance) const {
   const auto after = std::ranges::upper_bound(m_Distances, distance);
   if (after == m_Distances.end()) return MaxNativePosition();
   const auto before = after - 1;
-  const float sample = static_cast<float>(before - m_Distances.begin()) + (distance - *before) / (*after - *before);
+  const float sample =
+      static_cast<float>(before - m_Distances.begin()) + (distance - *before) / (*after - *before);
   return sample / static_cast<float>(m_Resolution);
 }
 

@@ -21,7 +21,8 @@ void CircleCollider::DeclareFields(Fields& fields) {
 
 ColliderShape CircleCollider::WorldShape() const {
   const Affine& world = Node().LocalToWorld();
-  return {.center = WorldCenter(), .radius = m_Radius * std::max(glm::length(world.right), glm::length(world.up))};
+  return {.center = WorldCenter(),
+          .radius = m_Radius * std::max(glm::length(world.right), glm::length(world.up))};
 }
 
 void BoxCollider::DeclareFields(Fields& fields) {

@@ -59,18 +59,22 @@ std::vector<Collider*> Physics::OverlapPoint(Vec2 point) {
   for (Collider* collider : Get().m_Colliders) {
     if (PlacedShape(collider->WorldShape()).Contains(point)) found.push_back(collider);
   }
-  std::ranges::stable_sort(found, {}, [point](const Collider* c) { return glm::distance(c->WorldCenter(), point); });
+  std::ranges::sort(found, {}, [point](const Collider* collider) {
+    return std::pair(glm::distance(collider->WorldCenter(), point), collider->m_Ticket);
+  });
   return found;
 }
 
-void Physics::Raycast(Vec2 origin, Vec2 direction, float maxDistance, size_t maxHits, std::vector<RayHit>& hits) {
+void Physics::Raycast(Vec2 origin, Vec2 direction, float maxDistance, size_t maxHits,
+                      std::vector<RayHit>& hits) {
   hits.clear();
   direction = Direction(direction);
   for (Collider* collider : Get().m_Colliders) {
     const float distance = PlacedShape(collider->WorldShape()).Cast(origin, direction, maxDistance);
     if (distance >= 0) hits.push_back({collider, origin + direction * distance, distance});
   }
-  std::ranges::sort(hits, {}, [](const RayHit& hit) { return std::pair(hit.distance, hit.collider->m_Ticket); });
+  std::ranges::sort(hits, {},
+                    [](const RayHit& hit) { return std::pair(hit.distance, hit.collider->m_Ticket); });
   if (hits.size() > maxHits) hits.resize(maxHits);
 }
 
@@ -97,7 +101,8 @@ void Physics::DeliverContacts() {
     }
   }
   std::ranges::sort(m_Overlaps);
-  std::ranges::sort(m_Contacts, {}, [](const Contact& contact) { return std::tie(contact.distance, contact.overlap); });
+  std::ranges::sort(m_Contacts, {},
+                    [](const Contact& contact) { return std::tie(contact.distance, contact.overlap); });
 
   // Any hook may hide, destroy or move to another layer a party to a later contact.
   for (const Contact& contact : m_Contacts) {
@@ -113,11 +118,14 @@ void Physics::FindOverlaps(Collider& seeker, Layer targetLayer) {
     if (target->Node().GetLayer() != targetLayer || target == &seeker) continue;
     const ColliderShape targetShape = target->WorldShape();
     const float distance = glm::distance(seekerShape.center, targetShape.center);
-    if (distance > seekerShape.Reach() + targetShape.Reach() || !placedSeeker.Overlaps(PlacedShape(targetShape))) continue;
+    if (distance > seekerShape.Reach() + targetShape.Reach() ||
+        !placedSeeker.Overlaps(PlacedShape(targetShape)))
+      continue;
 
     const Overlap overlap(seeker.m_Ticket, target->m_Ticket);
     m_Overlaps.push_back(overlap);
-    if (!std::ranges::binary_search(m_PreviousOverlaps, overlap)) m_Contacts.push_back({distance, overlap, &seeker, target});
+    if (!std::ranges::binary_search(m_PreviousOverlaps, overlap))
+      m_Contacts.push_back({distance, overlap, &seeker, target});
   }
 }
 

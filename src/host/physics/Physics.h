@@ -21,7 +21,8 @@ class Physics : public Service<Physics> {
   // The colliders that hold the point, the nearest centre first.
   static std::vector<Collider*> OverlapPoint(Vec2 point);
   // Replaces `hits` with the nearest `maxHits`, nearest first. A collider around the origin is hit at once.
-  static void Raycast(Vec2 origin, Vec2 direction, float maxDistance, size_t maxHits, std::vector<RayHit>& hits);
+  static void Raycast(Vec2 origin, Vec2 direction, float maxDistance, size_t maxHits,
+                      std::vector<RayHit>& hits);
 
   // Tells both sides of each overlap that has begun since the last step, nearest first.
   void DeliverContacts();

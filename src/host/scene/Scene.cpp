@@ -59,7 +59,8 @@ void Scene::RunHooks(ComponentHandles& list, Component::RepeatedHook Component::
 
 void Scene::NotifyFocusChanged(bool hasFocus) {
   for (Component* component : m_Root->GetAllInChildren<Component>()) {
-    if (component->m_IsRunning) Console::Guard(component->Node().Name(), [=] { component->OnFocusChanged(hasFocus); });
+    if (component->m_IsRunning)
+      Console::Guard(component->Node().Name(), [=] { component->OnFocusChanged(hasFocus); });
   }
 }
 

@@ -32,7 +32,8 @@ class Scene : public Service<Scene> {
   void Enlist(Component& component);
   void Bury(std::unique_ptr<SceneObject> object) { m_Destroyed.push_back(std::move(object)); }
   void RunStartHooks();
-  void RunHooks(ComponentHandles& list, Component::RepeatedHook Component::* state, void (Component::*hook)());
+  void RunHooks(ComponentHandles& list, Component::RepeatedHook Component::* state,
+                void (Component::*hook)());
 
   std::unique_ptr<SceneObject> m_Root;
   std::vector<std::unique_ptr<SceneObject>> m_Destroyed;

@@ -167,7 +167,9 @@ void SceneObject::SetPosition(Vec3 position) {
 
 float SceneObject::Rotation() const { return m_Rotation + (m_Parent ? m_Parent->Rotation() : 0); }
 
-void SceneObject::SetRotation(float degrees) { SetLocalRotation(degrees - (m_Parent ? m_Parent->Rotation() : 0)); }
+void SceneObject::SetRotation(float degrees) {
+  SetLocalRotation(degrees - (m_Parent ? m_Parent->Rotation() : 0));
+}
 
 Vec2 SceneObject::WorldScale() const { return m_Parent ? m_Scale * m_Parent->WorldScale() : m_Scale; }
 

@@ -52,7 +52,8 @@ void TaskState::Cancel() {
   if (!m_IsRunning) DestroyFrame();
   // Cancellation comes from the middle of a destruction, where no other code should run.
   for (auto& waiter : std::exchange(m_Waiters, {})) {
-    if (Scheduler* scheduler = Scheduler::Find()) scheduler->Enlist(WaitPhase::Tasks, {.task = std::move(waiter)});
+    if (Scheduler* scheduler = Scheduler::Find())
+      scheduler->Enlist(WaitPhase::Tasks, {.task = std::move(waiter)});
   }
 }
 

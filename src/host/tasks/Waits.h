@@ -20,7 +20,8 @@ struct Awaiter {
   template <class Promise>
   bool await_suspend(std::coroutine_handle<Promise> frame) {
     auto& wait = static_cast<Wait&>(*this);
-    return frame.promise().state->Suspend(wait.IsOver(), [&wait](auto task) { wait.Enlist(std::move(task)); });
+    return frame.promise().state->Suspend(wait.IsOver(),
+                                          [&wait](auto task) { wait.Enlist(std::move(task)); });
   }
 };
 

@@ -7,17 +7,26 @@ namespace orvane {
 
 enum class Ease {
   Linear,
-  InSine, OutSine, InOutSine,
-  InQuad, OutQuad, InOutQuad,
-  InCubic, OutCubic, InOutCubic,
-  InBack, OutBack, InOutBack,
-  OutElastic, OutBounce,
+  InSine,
+  OutSine,
+  InOutSine,
+  InQuad,
+  OutQuad,
+  InOutQuad,
+  InCubic,
+  OutCubic,
+  InOutCubic,
+  InBack,
+  OutBack,
+  InOutBack,
+  OutElastic,
+  OutBounce,
 };
 
 constexpr auto FieldNames(Ease) {
   return std::to_array<std::string_view>({"Linear", "InSine", "OutSine", "InOutSine", "InQuad", "OutQuad",
-                                          "InOutQuad", "InCubic", "OutCubic", "InOutCubic", "InBack", "OutBack",
-                                          "InOutBack", "OutElastic", "OutBounce"});
+                                          "InOutQuad", "InCubic", "OutCubic", "InOutCubic", "InBack",
+                                          "OutBack", "InOutBack", "OutElastic", "OutBounce"});
 }
 
 // Maps time to progress; both start at exactly 0 and end at exactly 1.

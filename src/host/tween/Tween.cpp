@@ -39,22 +39,29 @@ Tween Tween::Run(Object* target, float seconds, std::function<void(float)> apply
 }
 
 Tween Tween::Move(SceneObject* target, Vec3 worldPosition, float seconds) {
-  return Property(target, [=] { return target->Position(); }, [=](Vec3 value) { target->SetPosition(value); },
-                  worldPosition, seconds);
+  return Property(
+      target, [=] { return target->Position(); }, [=](Vec3 value) { target->SetPosition(value); },
+      worldPosition, seconds);
 }
 
 Tween Tween::MoveLocal(SceneObject* target, Vec3 localPosition, float seconds) {
-  return Property(target, [=] { return target->LocalPosition(); }, [=](Vec3 value) { target->SetLocalPosition(value); },
-                  localPosition, seconds);
+  return Property(
+      target, [=] { return target->LocalPosition(); }, [=](Vec3 value) { target->SetLocalPosition(value); },
+      localPosition, seconds);
 }
 
-Tween Tween::MoveLocalX(SceneObject* target, float x, float seconds) { return MoveLocalAxis(target, 0, x, seconds); }
+Tween Tween::MoveLocalX(SceneObject* target, float x, float seconds) {
+  return MoveLocalAxis(target, 0, x, seconds);
+}
 
-Tween Tween::MoveLocalY(SceneObject* target, float y, float seconds) { return MoveLocalAxis(target, 1, y, seconds); }
+Tween Tween::MoveLocalY(SceneObject* target, float y, float seconds) {
+  return MoveLocalAxis(target, 1, y, seconds);
+}
 
 Tween Tween::MoveAnchored(SceneObject* target, Vec2 anchoredPosition, float seconds) {
-  return Property(target, [=] { return target->AnchoredPosition(); },
-                  [=](Vec2 value) { target->SetAnchoredPosition(value); }, anchoredPosition, seconds);
+  return Property(
+      target, [=] { return target->AnchoredPosition(); },
+      [=](Vec2 value) { target->SetAnchoredPosition(value); }, anchoredPosition, seconds);
 }
 
 Tween Tween::Path(SceneObject* target, std::vector<Vec3> points, float seconds) {
@@ -65,13 +72,15 @@ Tween Tween::Path(SceneObject* target, std::vector<Vec3> points, float seconds) 
 }
 
 Tween Tween::Scale(SceneObject* target, Vec2 scale, float seconds) {
-  return Property(target, [=] { return target->LocalScale(); }, [=](Vec2 value) { target->SetLocalScale(value); }, scale,
-                  seconds);
+  return Property(
+      target, [=] { return target->LocalScale(); }, [=](Vec2 value) { target->SetLocalScale(value); }, scale,
+      seconds);
 }
 
 Tween Tween::Rotate(SceneObject* target, float degrees, float seconds) {
-  return Property(target, [=] { return target->LocalRotation(); }, [=](float value) { target->SetLocalRotation(value); },
-                  degrees, seconds);
+  return Property(
+      target, [=] { return target->LocalRotation(); }, [=](float value) { target->SetLocalRotation(value); },
+      degrees, seconds);
 }
 
 void Tween::KillAll(const Object* target) { Tweener::Get().KillAll(target); }

@@ -45,7 +45,9 @@ class Tween {
   // From where it is through the world positions, along straight lines.
   static Tween Path(SceneObject* target, std::vector<Vec3> points, float seconds);
   static Tween Scale(SceneObject* target, Vec2 scale, float seconds);
-  static Tween Scale(SceneObject* target, float scale, float seconds) { return Scale(target, Vec2(scale), seconds); }
+  static Tween Scale(SceneObject* target, float scale, float seconds) {
+    return Scale(target, Vec2(scale), seconds);
+  }
   // The local rotation, by the plain difference: 720 is two turns.
   static Tween Rotate(SceneObject* target, float degrees, float seconds);
 
@@ -53,15 +55,18 @@ class Tween {
   template <class Target>
   static Tween Fade(const Target& target, float alpha, float seconds) {
     auto* object = &*target;
-    return Property(object, [=] { return object->Alpha(); }, [=](float value) { object->SetAlpha(value); }, alpha, seconds);
+    return Property(
+        object, [=] { return object->Alpha(); }, [=](float value) { object->SetAlpha(value); }, alpha,
+        seconds);
   }
 
   // For a pointer or handle to anything with FillAmount() and SetFillAmount().
   template <class Target>
   static Tween Fill(const Target& target, float amount, float seconds) {
     auto* object = &*target;
-    return Property(object, [=] { return object->FillAmount(); }, [=](float value) { object->SetFillAmount(value); },
-                    amount, seconds);
+    return Property(
+        object, [=] { return object->FillAmount(); }, [=](float value) { object->SetFillAmount(value); },
+        amount, seconds);
   }
 
   // Stops the tweens of exactly this object or component.
