@@ -17,12 +17,14 @@ def _still(address, *children, width=_SIDE, height=_SIDE):
     return sprite(address, width, height, *children, scale=2)
 
 
+def _copies(frame):
+    """Where the surface's copies lie in a frame, as distances from the ball's middle."""
+    return [(index + frame / _FRAMES) * _REPEAT_LENGTH for index in (-2, -1, 0, 1)]
+
+
 def _rolling(number, draw):
-    """`draw(copies)` is given where the surface's copies lie, as distances from the ball's middle."""
     for frame in range(_FRAMES):
-        rolled = frame / _FRAMES * _REPEAT_LENGTH
-        copies = [rolled + index * _REPEAT_LENGTH for index in (-2, -1, 0, 1)]
-        yield sprite(f"Ball_{number}_{frame}", _SIDE, _SIDE, draw(copies), scale=1.25)
+        yield sprite(f"Ball_{number}_{frame}", _SIDE, _SIDE, draw(_copies(frame)), scale=1.25)
 
 
 def _on_ball(x, y):
@@ -112,7 +114,7 @@ def _stone(copies):
 
 
 def _rainbow():
-    petal = "M0 0C12-6 16-20 8-34L36-22C32-6 16 4 0 0Z"
+    petal = "M0 0C12-6 16-20 8-34L40-36 33.4-10.1C25.3 3.9 11.2 7.4 0 0Z"
     order = ("red", "orange", "yellow", "green", "blue", "purple")
     petals = (group(path(petal, BY_NAME[name].middle, "#fff", 1), turn=60 * i) for i, name in enumerate(order))
     return (
@@ -173,8 +175,9 @@ def sheet():
     yield _still(f"Ball_{_VARIABLE}", _rainbow())
     yield _still(f"Ball_{_DIAMOND}", gem(BY_NAME["red"], BY_NAME["blue"], "#3A1050"))
     yield _still(f"Ball_{_BOMB}", use("ball-bomb"), width=88, height=88)
-    for number, name in ((_GRASS, "grass"), (_SAND, "sand"), (_STONE, "stone")):
-        yield _still(f"Ball_{number}", use(f"ball-{name}", scale=0.98))
+    yield _still(f"Ball_{_GRASS}", _grass("#fff")(_copies(0)), use("ball-shine", opacity=0.4))
+    yield _still(f"Ball_{_SAND}", use("ball-sand"))
+    yield _still(f"Ball_{_STONE}", use("ball-stone"))
     for look, blossom in enumerate(("#fff", "#FF8FBA", "#FFE45C")):
         yield from _rolling(_GRASS + look, _grass(blossom))
     yield from _rolling(_SAND, _sand)

@@ -1,0 +1,123 @@
+"""The content build, on small source trees of its own, and the game's sounds."""
+
+import hashlib
+import json
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+import numpy as np
+from PIL import Image
+
+ROOT = Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / "tools"))
+
+from content.cache import Cache
+from content.errors import ContentError
+from content.sound.instruments import RATE
+from content.sound.mixer import render
+from content.sound.score import read_score
+from content.sources import gather
+
+SOURCES = {
+    "Art/Library/Shapes.svg": '<svg><circle id="dot" r="4" fill="#f00"/></svg>',
+    "Art/UI/Sheet.svg": """<svg>
+        <svg id="Dot" viewBox="-8 -8 16 16" data-scale="2" data-border="1 2 3 4"><use href="#dot"/></svg>
+        <svg id="Block" viewBox="0 0 8 8"><rect width="8" height="8" fill="#00f"/></svg></svg>""",
+    "Sounds/beep.score": "voice bell\n  A4:.1",
+    "Templates/Forms/Form.json": "{}",
+    "Tables/table.json": "[]",
+    "LevelPoint/map.bytes": "map",
+}
+
+
+class BuildTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.output = self.folder / "package"
+        self.write(SOURCES)
+
+    def write(self, sources):
+        for name, text in sources.items():
+            path = self.folder / "Assets" / name
+            path.parent.mkdir(parents=True, exist_ok=True)
+            path.write_text(text)
+
+    def build(self, cache="cache"):
+        gather(self.folder / "Assets", Cache(self.folder / cache)).write(self.output)
+        version = (self.output / "PackageManifest_DefaultPackage.version").read_text()
+        return json.loads((self.output / f"PackageManifest_DefaultPackage_{version}.json").read_text())
+
+    def texels(self, entry, margin=0):
+        x, y, width, height = entry["rect"]
+        page = np.array(Image.open(self.output / entry["file"]))
+        return page[y - margin : y + height + margin, x - margin : x + width + margin]
+
+    def test_manifest_describes_the_files_and_does_not_depend_on_the_cache(self):
+        manifest = self.build()
+        self.assertEqual(
+            {address: entry["type"] for address, entry in manifest["assets"].items()},
+            {"Dot": "sprite", "Block": "sprite", "beep": "sound", "Form": "template", "table": "text", "map": "bytes"},
+        )
+        for file in manifest["files"]:
+            data = (self.output / file["name"]).read_bytes()
+            self.assertEqual((len(data), hashlib.sha256(data).hexdigest()), (file["size"], file["sha256"]))
+        dot = manifest["assets"]["Dot"]
+        self.assertEqual((dot["rect"][2:], dot["size"], dot["border"]), ([32, 32], [16, 16], [1, 2, 3, 4]))
+        self.assertEqual(self.build(), manifest)
+        self.assertEqual(self.build(cache="another cache"), manifest)
+
+    def test_filtering_finds_no_foreign_colour_beside_a_sprite(self):
+        assets = self.build()["assets"]
+        self.assertTrue((self.texels(assets["Block"], margin=1) == (0, 0, 255, 255)).all())
+        just_outside_the_dot = self.texels(assets["Dot"])[16, 6]
+        self.assertEqual(list(just_outside_the_dot), [255, 0, 0, 0])
+
+    def test_rebuild_follows_the_library_and_drops_stale_files(self):
+        before = self.build()
+        self.write({"Art/Library/Shapes.svg": '<svg><circle id="dot" r="4" fill="#0f0"/></svg>'})
+        (self.folder / "Assets/Tables/table.json").unlink()
+        after = self.build()
+        self.assertNotEqual(after["version"], before["version"])
+        self.assertEqual(list(self.texels(after["assets"]["Dot"])[16, 16]), [0, 255, 0, 255])
+        self.assertEqual(len(list(self.output.iterdir())), len(after["files"]) + 2)
+
+    def test_leaves_a_folder_of_other_files_alone(self):
+        self.output.mkdir()
+        (self.output / "diary.txt").write_text("mine")
+        self.assertRaises(ContentError, self.build)
+        self.assertTrue((self.output / "diary.txt").exists())
+
+    def test_errors_name_their_file(self):
+        for name, text, complaint in (
+            ("Data/Dot.json", "{}", "already used"),
+            ("Data/broken.json", "{", "bad JSON"),
+            ("Art/UI/Broken.svg", "<svg>", "bad SVG"),
+            ("Art/UI/Lost.svg", '<svg viewBox="0 0 4 4"><use href="#nothing"/></svg>', "#nothing"),
+            ("Art/UI/failing.py", "def sheet(): return 1 / 0", "ZeroDivisionError"),
+            ("Sounds/short.score", "voice bell\n  C4:3 |", "short.score:2"),
+        ):
+            with self.subTest(name):
+                self.write({name: text})
+                with self.assertRaises(ContentError) as caught:
+                    self.build()
+                (self.folder / "Assets" / name).unlink()
+                self.assertIn(name, str(caught.exception))
+                self.assertIn(complaint, str(caught.exception))
+
+
+class SoundTest(unittest.TestCase):
+    def test_every_sound_is_audible_unclipped_and_free_of_clicks_at_its_ends(self):
+        for number in range(1, 26):
+            with self.subTest(number):
+                score = read_score(ROOT / f"Assets/Sounds/sound_{number}.score")
+                samples = render(score)
+                self.assertLess(np.abs(samples).max(), 0.9)
+                self.assertGreater(samples.std(), 0.02)
+                self.assertLess(np.abs(samples[0] - samples[-1]).max(), 0.02)
+                self.assertEqual(score.loop, len(samples) > 45 * RATE)
+
+
+if __name__ == "__main__":
+    unittest.main()
