@@ -62,7 +62,8 @@ def _add_art(package, art, cache, workers):
             continue
         sheets = _files(folder, ".svg", ".py")
         key = digest(shared, *(str(path.relative_to(art)) for path in sheets), *sheets)
-        with zipfile.ZipFile(io.BytesIO(cache.fetch(key, lambda: _make_atlas(folder, sheets, cache, workers)))) as atlas:
+        archive = cache.fetch(key, lambda: _make_atlas(folder, sheets, cache, workers))
+        with zipfile.ZipFile(io.BytesIO(archive)) as atlas:
             for address, entry, sheet in json.loads(atlas.read(_ATLAS_INDEX)):
                 package.add_asset(address, entry, folder / sheet)
             for name in atlas.namelist():

@@ -40,13 +40,15 @@ def _border(chance, pieces, spacing, sizes):
     places = [(side * x, y) for side in (-1, 1) for x in (392, 462) for y in range(-800, 860, spacing)]
     places += [(x, y) for y in (-790, -700, 790) for x in range(-330, 360, spacing)]
     places = [(x + chance.uniform(-22, 22), y + chance.uniform(-30, 30)) for x, y in places]
-    return "".join(use(chance.choice(pieces), x, y, chance.uniform(*sizes)) for x, y in sorted(places, key=lambda p: p[1]))
+    return "".join(use(chance.choice(pieces), x, y, chance.uniform(*sizes))
+                   for x, y in sorted(places, key=lambda p: p[1]))
 
 
 def _verge(chance, pieces, count):
     """Small things just inside the border."""
     return "".join(
-        use(chance.choice(pieces), (-1) ** index * chance.uniform(270, 335), -600 + 1300 * index / count, chance.uniform(0.6, 0.9))
+        use(chance.choice(pieces), (-1) ** index * chance.uniform(270, 335), -600 + 1300 * index / count,
+            chance.uniform(0.6, 0.9))
         for index in range(count)
     )
 
@@ -60,9 +62,12 @@ def _meadow(number, ground, tufts, flowers, pieces):
         _cover(url(f"lawn-{number}")),
         group(path(mown, "#fff", opacity=0.06), scale=((-1) ** number, 1)),
         _cover("#fff", opacity=0.5, filter=url("lawn-mottle")),
-        *(use("tuft", x, y, chance.uniform(0.5, 0.9), color=chance.choice(tufts), opacity=0.6) for x, y in _anywhere(chance, 280)),
-        *(use("flower", x, y, chance.uniform(0.5, 0.8), x, color=chance.choice(flowers), opacity=0.9) for x, y in _anywhere(chance, 60)),
-        *(use(chance.choice(("fern", "rock")), x, y, chance.uniform(0.45, 0.7), opacity=0.8) for x, y in _anywhere(chance, 16)),
+        *(use("tuft", x, y, chance.uniform(0.5, 0.9), color=chance.choice(tufts), opacity=0.6)
+          for x, y in _anywhere(chance, 280)),
+        *(use("flower", x, y, chance.uniform(0.5, 0.8), x, color=chance.choice(flowers), opacity=0.9)
+          for x, y in _anywhere(chance, 60)),
+        *(use(chance.choice(("fern", "rock")), x, y, chance.uniform(0.45, 0.7), opacity=0.8)
+          for x, y in _anywhere(chance, 16)),
         _verge(chance, ("mushroom", "fern", "rock", "fern"), 13),
         _border(chance, pieces, 112, (0.85, 1.25)),
         _cover(url("green-vignette")),
@@ -101,7 +106,8 @@ def sheet():
     for name, frequency, tint in (("lawn", ".011 .016", (0.12, 0.46, 0.16)), ("sand", ".01 .05", (0.72, 0.42, 0.16))):
         noise = tag("feTurbulence", type="fractalNoise", baseFrequency=frequency, numOctaves=2, seed=5)
         stain = tag("feColorMatrix", values="0 0 0 0 {} 0 0 0 0 {} 0 0 0 0 {} 2.2 0 0 0 -1".format(*tint))
-        yield tag("filter", noise, stain, id=f"{name}-mottle", x=0, y=0, width=1, height=1, color_interpolation_filters="sRGB")
+        yield tag("filter", noise, stain, id=f"{name}-mottle", x=0, y=0, width=1, height=1,
+                  color_interpolation_filters="sRGB")
     for number, meadow in enumerate(_MEADOWS, 1):
         yield from _meadow(number, *meadow)
     for number, desert in enumerate(_DESERTS, 1):

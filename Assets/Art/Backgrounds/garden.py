@@ -43,7 +43,8 @@ def _sky(paint, sun):
         + disc(300, url("glow"), x=360, y=560, opacity=sun)
         + "".join(use("cloud", *cloud) for cloud in clouds)
         + path(mountains, url("far-range"))
-        + path("M86 632L102 642 160 712 110 760 96 690ZM576 606L592 616 660 700 610 760 586 680Z", "#6FA8E0", opacity=0.4)
+        + path("M86 632L102 642 160 712 110 760 96 690ZM576 606L592 616 660 700 610 760 586 680Z", "#6FA8E0",
+               opacity=0.4)
     )
 
 
@@ -67,7 +68,8 @@ def _land():
 
 
 def _tree(x, y, scale, foliage):
-    trunk = path("M-18 4Q-7-14-9-70H9Q7-14 20 4Q0 10-18 4Z", url("wood"), INK, 3) + path("M-2-8V-40", "none", "#6B3514", 2)
+    trunk = path("M-18 4Q-7-14-9-70H9Q7-14 20 4Q0 10-18 4Z", url("wood"), INK, 3) + path("M-2-8V-40", "none",
+                                                                                         "#6B3514", 2)
     crown = use(foliage, -26, -84, 0.75) + use(foliage, 28, -86, 0.75) + use(foliage, 0, -122, 0.95)
     return group(oval(62, 15, url("soft-shadow"), x=6, y=4), trunk, crown, at=(x, y), scale=scale)
 
@@ -75,7 +77,8 @@ def _tree(x, y, scale, foliage):
 def _fence():
     """The fence on the left; the one on the right is its mirror image."""
     rails = path("M-96 890L128 828M-96 904L128 842", "none", "#8A5526", 5)
-    posts = (path(f"M{121 - 24 * i} {850 + 6.7 * i:.0f}v-30l7-9 7 9v30Z", url("cream"), "#8A5526", 2.5) for i in range(10))
+    posts = (path(f"M{121 - 24 * i} {850 + 6.7 * i:.0f}v-30l7-9 7 9v30Z", url("cream"), "#8A5526", 2.5)
+             for i in range(10))
     return rails + "".join(posts)
 
 
@@ -121,5 +124,6 @@ def sheet():
     # The title's garden lies lower, to leave the sky to the logo.
     high_sky = box(900, 200, 0, "#3B5FD9", y=-700)
     stars = (use("sparkle", x, y, scale, opacity=0.8) for x, y, scale in
-             ((-290, -730, 0.8), (-120, -680, 0.5), (90, -750, 0.6), (270, -690, 1), (400, -740, 0.6), (-410, -640, 0.6)))
+             ((-290, -730, 0.8), (-120, -680, 0.5), (90, -750, 0.6), (270, -690, 1), (400, -740, 0.6),
+              (-410, -640, 0.6)))
     yield sprite("TitleBackground", 900, 1600, high_sky, group(_sky("dawn", 0.9), _garden(), at=(-360, -650)), *stars)

@@ -81,7 +81,8 @@ def _grass(blossom):
         flowers = _stuck(use("flower", scale=0.8, color=blossom), 8, -9, copies)
         flowers += _stuck(use("flower", scale=0.55, color=blossom), -22, 14, copies)
         tufts = path(through(star(15, 30.6, 27.5)), "#2F9A2C", "#0E4D1A", 2.2)
-        return tufts + tag("g", *leaves, flowers, clip_path=url("ball-clip")) + disc(RADIUS, url("rim-green"), opacity=0.6)
+        return tufts + tag("g", *leaves, flowers, clip_path=url("ball-clip")) + disc(RADIUS, url("rim-green"),
+                                                                                     opacity=0.6)
 
     return draw
 
@@ -93,9 +94,11 @@ def _sand(copies):
         return "".join(_wrapped(wave, copies, closed=False) for wave in waves)
 
     chance = random.Random(1)
-    grains = (_stuck(disc(0.9, "#8F5A1E", opacity=0.6), chance.uniform(0, _REPEAT_LENGTH), chance.uniform(-34, 34), copies)
+    grains = (_stuck(disc(0.9, "#8F5A1E", opacity=0.6), chance.uniform(0, _REPEAT_LENGTH), chance.uniform(-34, 34),
+                     copies)
               for _ in range(36))
-    return _round("sand", "#6E4214", path(bands(0), "none", "#C48838", 3.2), path(bands(-2.6), "none", "#FFF3CF", 1.8), *grains)
+    return _round("sand", "#6E4214", path(bands(0), "none", "#C48838", 3.2), path(bands(-2.6), "none", "#FFF3CF", 1.8),
+                  *grains)
 
 
 def _stone(copies):
@@ -157,7 +160,7 @@ def _overlays():
 
 def sheet():
     yield radial("halo", (0.45, "#fff"), (0.62, "#ffffff80"), (1, "#ffffff00"))
-    yield radial("side-light", (0, "#ffffff48"), (0.45, "#ffffff00"), (0.6, "#30103000"), (1, "#30103030"),
+    yield radial("side-light", (0, "#ffffff20"), (0.4, "#ffffff00"), (0.6, "#30103000"), (1, "#30103030"),
                  centre=(0.36, 0.28), radius=0.76)
     yield from _paints("sand", "#FFEBB4", "#EDBF6A", "#B87A2E")
     yield from _paints("stone", "#C2BAAE", "#8F877E", "#57504A")

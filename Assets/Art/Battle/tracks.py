@@ -19,8 +19,10 @@ class Look(NamedTuple):
     shadow: str
 
 
-_GRASS = Look("Grass", "stone", "#4A3524", "#94795A", ("#FFF8E2", "#EBDBB8", "#D9C59F"), ("#5E3A1E", "#A8743F", "#BF8D55"), "#1F5E1E")
-_SAND = Look("Sand", "sandstone", "#5E3016", "#A8642E", ("#FFF3D6", "#FBD9A0", "#EEC083"), ("#6B3818", "#B06C36", "#C98A50"), "#8A4A1A")
+_GRASS = Look("Grass", "stone", "#4A3524", "#94795A", ("#FFF8E2", "#EBDBB8", "#D9C59F"),
+              ("#5E3A1E", "#A8743F", "#BF8D55"), "#1F5E1E")
+_SAND = Look("Sand", "sandstone", "#5E3016", "#A8642E", ("#FFF3D6", "#FBD9A0", "#EEC083"),
+             ("#6B3818", "#B06C36", "#C98A50"), "#8A4A1A")
 
 
 def _strip(look):
@@ -39,7 +41,8 @@ def _strip(look):
     parts += [band(79, look.outline), band(74, url(f"groove-{look.name}"))]
     for _ in range(22):
         size = chance.uniform(1.2, 2.6)
-        parts.append(oval(size * 1.3, size, look.groove[0], x=chance.uniform(-120, 120), y=chance.uniform(-27, 27), opacity=0.35))
+        parts.append(oval(size * 1.3, size, look.groove[0], x=chance.uniform(-120, 120), y=chance.uniform(-27, 27),
+                          opacity=0.35))
     chevron = path("M-5-11L6 0-5 11", "none", look.groove[0], 6, opacity=0.3)
     chevron += path("M-5-11L6 0-5 11", "none", "#F5D9A0", 3.5, opacity=0.6)
     return "".join(parts) + group(chevron, at=(-63, 0)) + group(chevron, at=(63, 0))

@@ -11,14 +11,16 @@ _TIERS = (
 
 
 def _figure(address, digit, tier, outline):
-    return sprite(address, 64, 88, group(numeral(digit, url(f"figure-{tier}"), outline), at=(0, -2), scale=1.2), scale=1.25)
+    return sprite(address, 64, 88, group(numeral(digit, url(f"figure-{tier}"), outline), at=(0, -2), scale=1.2),
+                  scale=1.25)
 
 
 def sheet():
     for tier, praise, counts, shades, outline in _TIERS:
         stops = list(zip((0.1, 0.45, 1), shades))
         yield fade(f"word-{tier}", *stops)
-        yield tag("linearGradient", href=f"#word-{tier}", id=f"figure-{tier}", gradientUnits="userSpaceOnUse", y1=-26, y2=26)
+        yield tag("linearGradient", href=f"#word-{tier}", id=f"figure-{tier}", gradientUnits="userSpaceOnUse", y1=-26,
+                  y2=26)
         face = url(f"word-{tier}")
         yield sprite(f"Des_{tier}", 56 * len(praise), 80, lettering(praise, 54, face, outline, y=-3), scale=1.25)
         word = group(lettering("连击", 54, face, outline, y=-3), at=(-20, 0))

@@ -73,7 +73,8 @@ def button(tone, width, height, radius, face=None):
     return (
         slab.body(tone, face or tone.face)
         + slab.inset(2, "none", "#fff" if face else tone.light, 2.5, opacity=0.7)
-        + box(slab.width - 2 * inset, gloss, radius * 0.7, url("gloss"), y=slab.top + 7 * unit + gloss / 2, opacity=0.55)
+        + box(slab.width - 2 * inset, gloss, radius * 0.7, url("gloss"), y=slab.top + 7 * unit + gloss / 2,
+              opacity=0.55)
         + group(oval(11 * unit, 5.5 * unit, "#fff", opacity=0.95), at=glint, turn=-35)
     )
 

@@ -20,7 +20,8 @@ def _coin(x, y, turn=0, scale=0.56):
 
 def _heap(y, width, rows):
     return "".join(
-        _coin((column - (row + 1) / 2) * width / (rows + 1), y - (rows - row) * 15, (row * 5 + column * 7) % 9 * 9 - 36, 0.42)
+        _coin((column - (row + 1) / 2) * width / (rows + 1), y - (rows - row) * 15,
+              (row * 5 + column * 7) % 9 * 9 - 36, 0.42)
         for row in range(rows) for column in range(row + 2)
     )
 
@@ -109,7 +110,8 @@ def _piggy():
         *legs,
         path("M-112-44Q-136-88-118-108Q-84-100-68-72Z", "#F06E9A", edge, 7),
         oval(142, 110, url("pink"), edge, 7, x=8, y=18),
-        path("M-46-70Q-44-116-16-126Q12-102 4-62", "#FF93B3", edge, 7), path("M-32-74Q-30-100-18-108Q-6-94-9-70Z", "#F5507F"),
+        path("M-46-70Q-44-116-16-126Q12-102 4-62", "#FF93B3", edge, 7),
+        path("M-32-74Q-30-100-18-108Q-6-94-9-70Z", "#F5507F"),
         path("M34-74Q66-74 92-58", "none", edge, 14), use("icon-coin", 68, -112, 0.95, 14),
         *eyes,
         oval(42, 32, "#FF93B3", edge, 6, x=-88, y=38), path("M-102 32v12M-76 32v12", "none", edge, 10),
@@ -127,11 +129,14 @@ def _prize_draw():
     side, reach = 680, 311
     slab = Slab(side, side + 14, 56, line=5, lip=10)
     steps = [-260 + 65 * index for index in range(9)]
-    places = [place for step in steps for place in ((step, -reach - 3), (reach + 3, step), (-step, reach + 3), (-reach - 3, -step))]
-    lamps = (disc(20, url("glow"), x=x, y=y + slab.y) + disc(8.5, "#FFFDE0" if index // 4 % 2 else "#FFD23A", "#8A4312", 2.5, x=x, y=y + slab.y)
+    places = [place for step in steps for place in ((step, -reach - 3), (reach + 3, step), (-step, reach + 3),
+                                                    (-reach - 3, -step))]
+    lamps = (disc(20, url("glow"), x=x, y=y + slab.y)
+             + disc(8.5, "#FFFDE0" if index // 4 % 2 else "#FFD23A", "#8A4312", 2.5, x=x, y=y + slab.y)
              for index, (x, y) in enumerate(places))
     yield sprite("PrizeBoard", side, side + 14, slab.body(RED, url("frame-red")), slab.inset(4, "none", "#FFD95A", 3),
-                 slab.inset(40, "#3A1070", "#FFD23A", 6), slab.inset(45, url("face-purple"), drop=6, opacity=0.55), *lamps)
+                 slab.inset(40, "#3A1070", "#FFD23A", 6), slab.inset(45, url("face-purple"), drop=6, opacity=0.55),
+                 *lamps)
 
     colours = ("red", "yellow", "blue", "orange", "purple", "green", "blue", "yellow")
     wedges = (path(through([(0, 0), *(polar(124, 45 * index - 22.5 + step * 7.5) for step in range(7))]),
@@ -148,7 +153,8 @@ def _page_background(address, tone):
     """A quiet wallpaper for the lobby's pages."""
     motif = (use("sparkle", 150 * column + 75 * (row % 2), 130 * row, 2.2 if (row + column) % 2 else 1.2)
              for row in range(-6, 7) for column in range(-3, 4))
-    return sprite(address, 900, 1600, box(900, 1600, 0, url(f"wall-{tone.name}")), use("rays", 0, -300, 9, opacity=0.25),
+    return sprite(address, 900, 1600, box(900, 1600, 0, url(f"wall-{tone.name}")),
+                  use("rays", 0, -300, 9, opacity=0.25),
                   group(*motif, opacity=0.1), scale=0.75)
 
 
@@ -158,9 +164,11 @@ def sheet():
     yield _awning()
     yield _piggy()
     yield from _prize_draw()
-    gift = use("icon-chest", 74, 34, 1.5, 8) + use("icon-gift", -34, -4, 2.3, -6) + _stack(-124, 86, 3) + _coin(34, 88, 10)
+    gift = use("icon-chest", 74, 34, 1.5, 8) + use("icon-gift", -34, -4, 2.3, -6) + _stack(-124, 86, 3) + _coin(34, 88,
+                                                                                                                10)
     yield sprite("GiftPile", 340, 260, disc(130, url("glow")), gift, use("sparkle", 96, -70, 1.8), scale=1.25)
     for tone in (BLUE, PURPLE, TIMBER):
         yield fade(f"wall-{tone.name}", (0, tone.middle), (0.45, tone.deep), (1, tone.lip))
-    for address, tone in (("PageBackgroundBlue", BLUE), ("PageBackgroundPurple", PURPLE), ("PageBackgroundOrange", TIMBER)):
+    for address, tone in (("PageBackgroundBlue", BLUE), ("PageBackgroundPurple", PURPLE),
+                          ("PageBackgroundOrange", TIMBER)):
         yield _page_background(address, tone)

@@ -89,7 +89,8 @@ def _bleed(texels):
     for _ in range(_BLEED_STEPS):
         if known.all():
             break
-        padded = np.pad(np.dstack((texels[..., :3] * known[..., None], known)).astype(np.uint16), ((1, 1), (1, 1), (0, 0)))
+        colour_and_count = np.dstack((texels[..., :3] * known[..., None], known)).astype(np.uint16)
+        padded = np.pad(colour_and_count, ((1, 1), (1, 1), (0, 0)))
         sums = sum(padded[y : y + height, x : x + width] for y in range(3) for x in range(3))
         reached = ~known & (sums[..., 3] > 0)
         texels[reached, :3] = sums[reached, :3] // sums[reached, 3:]

@@ -31,7 +31,8 @@ class Instrument:
         if self.noise:
             wave *= _wander(cycles * self.noise, chance)
 
-        envelope = np.minimum(time / self.attack, 1) * np.clip((seconds + self.release - time) / self.release, 0, 1) ** 2
+        fading = np.clip((seconds + self.release - time) / self.release, 0, 1) ** 2
+        envelope = np.minimum(time / self.attack, 1) * fading
         return wave * envelope * (np.exp(-4 * time / seconds) if self.dies else 1)
 
 
