@@ -3,6 +3,7 @@
 #include <bit>
 #include <optional>
 
+#include "host/core/DateTime.h"
 #include "host/core/OrderedMap.h"
 #include "host/streams/GraphReader.h"
 #include "host/streams/GraphWriter.h"
@@ -58,6 +59,19 @@ template <>
 struct StreamCodec<std::int64_t> : PrimitiveCodec<std::int64_t, std::uint64_t, StreamPrimitive::Int64> {};
 template <>
 struct StreamCodec<float> : PrimitiveCodec<float, std::uint32_t, StreamPrimitive::Single> {};
+
+template <>
+struct StreamCodec<DateTime> {
+  static StreamType Type() { return StreamTypes::Of(StreamPrimitive::DateTime); }
+  static StreamValue Write(GraphWriter&, DateTime time) {
+    return {.primitive = StreamPrimitive::DateTime, .bits = time.Bits()};
+  }
+  static void Read(GraphReader& reader, StreamValue stored, DateTime& time) {
+    const auto valid = DateTime::FromBits(reader.Bits(stored, StreamPrimitive::DateTime));
+    GraphReader::Require(valid.has_value(), "a date before the year 10000");
+    time = *valid;
+  }
+};
 
 template <>
 struct StreamCodec<std::string> {

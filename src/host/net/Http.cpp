@@ -1,0 +1,125 @@
+#include "host/net/Http.h"
+
+#include <curl/curl.h>
+#include <fmt/core.h>
+
+#include "host/core/Time.h"
+#include "host/tasks/Waits.h"
+
+namespace orvane {
+namespace {
+
+constexpr int kFrameMilliseconds = 16;
+constexpr long kMaxRedirects = 5;
+constexpr long kReceiveBufferSize = 512 << 10;
+
+}  // namespace
+
+// One request, for as long as its task lives.
+class Http::Transfer {
+ public:
+  Transfer(CURLM* multi, const HttpRequest& request)
+      : m_Multi(multi), m_Easy(curl_easy_init()), m_MaxBodySize(request.maxBodySize) {
+    curl_easy_setopt(m_Easy, CURLOPT_PRIVATE, this);
+    curl_easy_setopt(m_Easy, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(m_Easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
+    curl_easy_setopt(m_Easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000));
+    curl_easy_setopt(m_Easy, CURLOPT_NOSIGNAL, 1L);
+    // Giving up must not wait for a name lookup that is stuck.
+    curl_easy_setopt(m_Easy, CURLOPT_QUICK_EXIT, 1L);
+    curl_easy_setopt(m_Easy, CURLOPT_BUFFERSIZE, kReceiveBufferSize);
+    curl_easy_setopt(m_Easy, CURLOPT_WRITEFUNCTION, &Receive);
+    curl_easy_setopt(m_Easy, CURLOPT_WRITEDATA, this);
+
+    // Headers and bodies may be confidential, so only plain downloads follow a redirection.
+    curl_easy_setopt(m_Easy, CURLOPT_FOLLOWLOCATION, long{!request.body && request.headers.empty()});
+    curl_easy_setopt(m_Easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl_easy_setopt(m_Easy, CURLOPT_REDIR_PROTOCOLS_STR, request.url.starts_with("https:") ? "https" : "http,https");
+
+    if (request.body) {
+      curl_easy_setopt(m_Easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body->size()));
+      curl_easy_setopt(m_Easy, CURLOPT_COPYPOSTFIELDS, request.body->c_str());
+    }
+    for (const auto& [name, value] : request.headers) {
+      const std::string line = name + ": " + value;
+      if (line.find_first_of("\r\n") != std::string::npos) m_Outcome = CURLE_BAD_FUNCTION_ARGUMENT;
+      m_Headers = curl_slist_append(m_Headers, line.c_str());
+    }
+    curl_easy_setopt(m_Easy, CURLOPT_HTTPHEADER, m_Headers);
+
+    if (request.url.empty()) m_Outcome = CURLE_URL_MALFORMAT;
+    if (!m_Outcome && curl_multi_add_handle(m_Multi, m_Easy) != CURLM_OK) m_Outcome = CURLE_FAILED_INIT;
+  }
+
+  Transfer(const Transfer&) = delete;
+  Transfer& operator=(const Transfer&) = delete;
+
+  ~Transfer() {
+    curl_multi_remove_handle(m_Multi, m_Easy);
+    curl_easy_cleanup(m_Easy);
+    curl_slist_free_all(m_Headers);
+  }
+
+  bool IsOver() const { return m_Outcome.has_value(); }
+  void End(CURLcode outcome) { m_Outcome = outcome; }
+  std::int64_t ReceivedSize() const { return std::ssize(m_Body); }
+
+  HttpResponse TakeResponse() {
+    if (m_Outcome == CURLE_WRITE_ERROR) return {.error = "The reply is too long"};
+    if (m_Outcome != CURLE_OK) return {.error = curl_easy_strerror(*m_Outcome)};
+    long status = 0;  // Stays 0 for a file.
+    curl_easy_getinfo(m_Easy, CURLINFO_RESPONSE_CODE, &status);
+    const bool isRefused = status >= 300;
+    return {.result = isRefused ? HttpResponse::Result::ProtocolError : HttpResponse::Result::Success,
+            .status = static_cast<int>(status),
+            .body = std::move(m_Body),
+            .error = isRefused ? fmt::format("HTTP status {}", status) : ""};
+  }
+
+ private:
+  static size_t Receive(char* data, size_t, size_t size, void* self) {
+    auto& transfer = *static_cast<Transfer*>(self);
+    if (transfer.ReceivedSize() + static_cast<std::int64_t>(size) > transfer.m_MaxBodySize) return 0;
+    transfer.m_Body.append(data, size);
+    return size;
+  }
+
+  CURLM* m_Multi;
+  CURL* m_Easy;
+  curl_slist* m_Headers = nullptr;
+  std::int64_t m_MaxBodySize;
+  std::string m_Body;
+  std::optional<CURLcode> m_Outcome;
+};
+
+Http::Http(bool pacesFrames) : m_Multi(curl_multi_init()), m_PacesFrames(pacesFrames) {}
+
+Http::~Http() {
+  Retire();
+  curl_multi_cleanup(m_Multi);
+}
+
+Task<HttpResponse> Http::Exchange(HttpRequest request) {
+  Transfer transfer(m_Multi, request);
+  std::int64_t reported = 0;
+  do {
+    co_await NextFrame();
+    Poll();
+    if (std::exchange(reported, transfer.ReceivedSize()) != transfer.ReceivedSize()) request.onProgress(reported);
+  } while (!transfer.IsOver());
+  co_return transfer.TakeResponse();
+}
+
+void Http::Poll() {
+  if (std::exchange(m_PolledFrame, Time::FrameCount()) == Time::FrameCount()) return;
+  int running = 0;
+  curl_multi_perform(m_Multi, &running);
+  if (m_PacesFrames && running > 0) curl_multi_poll(m_Multi, nullptr, 0, kFrameMilliseconds, nullptr);
+  for (int left = 0; const CURLMsg* message = curl_multi_info_read(m_Multi, &left);) {
+    char* transfer = nullptr;
+    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+    if (message->msg == CURLMSG_DONE) reinterpret_cast<Transfer*>(transfer)->End(message->data.result);
+  }
+}
+
+}  // namespace orvane

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host/core/Callback.h"
+
+namespace orvane {
+
+struct HttpRequest {
+  using Pairs = std::vector<std::pair<std::string, std::string>>;
+
+  static HttpRequest Get(std::string url, float timeoutSeconds = 0);
+  static HttpRequest PostJson(std::string url, std::string json, float timeoutSeconds = 0);
+  static HttpRequest PostForm(std::string url, const Pairs& fields, float timeoutSeconds = 0);
+
+  // Percent-encodes a value so that it stays one segment of a path, or one field of a query or form.
+  static std::string Escape(std::string_view value);
+
+  std::string url;                  // http, https or file.
+  std::optional<std::string> body;  // With a body the request is a POST.
+  Pairs headers;
+  float timeoutSeconds = 0;             // Real time for the whole exchange; 0 for no limit.
+  std::int64_t maxBodySize = 4 << 20;   // A longer reply fails the request.
+  Callback<std::int64_t> onProgress;    // Told the bytes received so far, at most once a frame.
+};
+
+struct HttpResponse {
+  enum class Result { Success, ConnectionError, ProtocolError };
+
+  bool IsSuccess() const { return result == Result::Success; }
+  const char* ResultName() const;
+
+  Result result = Result::ConnectionError;
+  int status = 0;
+  std::string body;
+  std::string error;  // Holds nothing of the request, so it is safe to log.
+};
+
+}  // namespace orvane
