@@ -13,19 +13,21 @@ namespace {
 namespace chrono = std::chrono;
 
 constexpr chrono::sys_days kFirstDay = chrono::year(1) / 1 / 1;
-constexpr std::int64_t kMaxTicks = TimeSpan(chrono::sys_days(chrono::year(10000) / 1 / 1) - kFirstDay).count() - 1;
+constexpr std::int64_t kMaxTicks =
+    TimeSpan(chrono::sys_days(chrono::year(10000) / 1 / 1) - kFirstDay).count() - 1;
 constexpr int kKindShift = 62;
 
 // How far the device's clock is ahead of the zone that `suffix` names: "", "Z" or "+08:00".
 std::optional<TimeSpan> ZoneCorrection(const char* suffix) {
   if (!*suffix) return TimeSpan::zero();
-  const TimeSpan deviceOffset =
-      chrono::round<chrono::minutes>(chrono::milliseconds(Clock::LocalMilliseconds() - Clock::UnixMilliseconds()));
+  const TimeSpan deviceOffset = chrono::round<chrono::minutes>(
+      chrono::milliseconds(Clock::LocalMilliseconds() - Clock::UnixMilliseconds()));
   if (std::string_view(suffix) == "Z") return deviceOffset;
   char sign = 0;
   int hours = 0;
   int minutes = 0;
-  if (std::sscanf(suffix, "%c%2d:%2d", &sign, &hours, &minutes) != 3 || (sign != '+' && sign != '-')) return {};
+  if (std::sscanf(suffix, "%c%2d:%2d", &sign, &hours, &minutes) != 3 || (sign != '+' && sign != '-'))
+    return {};
   return deviceOffset - chrono::minutes((sign == '+' ? 1 : -1) * (hours * 60 + minutes));
 }
 
@@ -47,8 +49,8 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
   const std::string terminated(text);
   int first, second, third, hour, minute, seconds;
   int length = 0;
-  if (std::sscanf(terminated.c_str(), "%4d%*1[-/]%2d%*1[-/]%4d%*1[ T]%2d:%2d:%2d%n", &first, &second, &third, &hour,
-                  &minute, &seconds, &length) != 6) {
+  if (std::sscanf(terminated.c_str(), "%4d%*1[-/]%2d%*1[-/]%4d%*1[ T]%2d:%2d:%2d%n", &first, &second, &third,
+                  &hour, &minute, &seconds, &length) != 6) {
     return {};
   }
   const bool isYearFirst = text.find_first_of("-/") == 4;
@@ -56,7 +58,8 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
   const char* rest = terminated.c_str() + length;
   while (*rest == '.' || (*rest >= '0' && *rest <= '9')) ++rest;
   const auto correction = ZoneCorrection(rest);
-  if (!date || !correction || std::min({hour, minute, seconds}) < 0 || hour > 23 || minute > 59 || seconds > 59) {
+  if (!date || !correction || std::min({hour, minute, seconds}) < 0 || hour > 23 || minute > 59 ||
+      seconds > 59) {
     return {};
   }
   return *date + chrono::seconds(hour * 3600 + minute * 60 + seconds) + *correction;

@@ -65,10 +65,19 @@ std::string Device::Model() {
 }
 
 std::string Device::Language() {
-  static constexpr std::pair<std::string_view, const char*> kLanguages[] = {
-      {"zh_TW", "ChineseTraditional"}, {"zh_HK", "ChineseTraditional"}, {"zh", "ChineseSimplified"},
-      {"ja", "Japanese"}, {"ko", "Korean"}, {"de", "German"}, {"fr", "French"}, {"es", "Spanish"},
-      {"it", "Italian"}, {"pt", "Portuguese"}, {"ru", "Russian"}, {"en", "English"}, {"C", "English"}};
+  static constexpr std::pair<std::string_view, const char*> kLanguages[] = {{"zh_TW", "ChineseTraditional"},
+                                                                            {"zh_HK", "ChineseTraditional"},
+                                                                            {"zh", "ChineseSimplified"},
+                                                                            {"ja", "Japanese"},
+                                                                            {"ko", "Korean"},
+                                                                            {"de", "German"},
+                                                                            {"fr", "French"},
+                                                                            {"es", "Spanish"},
+                                                                            {"it", "Italian"},
+                                                                            {"pt", "Portuguese"},
+                                                                            {"ru", "Russian"},
+                                                                            {"en", "English"},
+                                                                            {"C", "English"}};
   std::string locale = "C";
   for (const char* variable : {"LANG", "LC_MESSAGES", "LC_ALL"}) {
     if (std::string value = Environment(variable); !value.empty()) locale = std::move(value);

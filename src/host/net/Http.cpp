@@ -34,7 +34,8 @@ class Http::Transfer {
     // Headers and bodies may be confidential, so only plain downloads follow a redirection.
     curl_easy_setopt(m_Easy, CURLOPT_FOLLOWLOCATION, long{!request.body && request.headers.empty()});
     curl_easy_setopt(m_Easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(m_Easy, CURLOPT_REDIR_PROTOCOLS_STR, request.url.starts_with("https:") ? "https" : "http,https");
+    curl_easy_setopt(m_Easy, CURLOPT_REDIR_PROTOCOLS_STR,
+                     request.url.starts_with("https:") ? "https" : "http,https");
 
     if (request.body) {
       curl_easy_setopt(m_Easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body->size()));
@@ -105,7 +106,8 @@ Task<HttpResponse> Http::Exchange(HttpRequest request) {
   do {
     co_await NextFrame();
     Poll();
-    if (std::exchange(reported, transfer.ReceivedSize()) != transfer.ReceivedSize()) request.onProgress(reported);
+    if (std::exchange(reported, transfer.ReceivedSize()) != transfer.ReceivedSize())
+      request.onProgress(reported);
   } while (!transfer.IsOver());
   co_return transfer.TakeResponse();
 }

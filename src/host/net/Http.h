@@ -16,8 +16,8 @@ class Http : public Service<Http>, public Object {
   explicit Http(bool pacesFrames = false);
   ~Http() override;
 
-  // Completes on a later frame and never throws; an empty address fails without a request. Cancelling the task
-  // drops the request.
+  // Completes on a later frame and never throws; an empty address fails without a request. Cancelling the
+  // task drops the request.
   static Task<HttpResponse> Send(HttpRequest request) { return Get().Exchange(std::move(request)); }
 
  private:

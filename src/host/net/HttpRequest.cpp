@@ -34,8 +34,8 @@ std::string HttpRequest::Escape(std::string_view value) {
   const bool isDotSegment = value == "." || value == "..";
   std::string escaped;
   for (const unsigned char c : value) {
-    const bool isPlain = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-' ||
-                         c == '_' || c == '~' || (c == '.' && !isDotSegment);
+    const bool isPlain = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                         c == '-' || c == '_' || c == '~' || (c == '.' && !isDotSegment);
     escaped += isPlain ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
   }
   return escaped;

@@ -23,9 +23,9 @@ struct HttpRequest {
   std::string url;                  // http, https or file.
   std::optional<std::string> body;  // With a body the request is a POST.
   Pairs headers;
-  float timeoutSeconds = 0;             // Real time for the whole exchange; 0 for no limit.
-  std::int64_t maxBodySize = 4 << 20;   // A longer reply fails the request.
-  Callback<std::int64_t> onProgress;    // Told the bytes received so far, at most once a frame.
+  float timeoutSeconds = 0;            // Real time for the whole exchange; 0 for no limit.
+  std::int64_t maxBodySize = 4 << 20;  // A longer reply fails the request.
+  Callback<std::int64_t> onProgress;   // Told the bytes received so far, at most once a frame.
 };
 
 struct HttpResponse {

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace orvane {
+
+// The build's settings: the flat JSON object in the asset "Settings". An unknown key throws ContentError.
+class Settings {
+ public:
+  static std::string Text(const std::string& key);
+  static int Number(const std::string& key);
+
+  // The service address under `hostKey` with `path` added. Empty while the setting is, which means: no
+  // request.
+  static std::string Address(const std::string& hostKey, const std::string& path);
+
+  // Replaces a text for the rest of the run.
+  static void Override(const std::string& key, std::string text);
+};
+
+}  // namespace orvane
