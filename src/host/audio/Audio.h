@@ -17,8 +17,8 @@ struct AudioClip {
   static AssetRef<AudioClip> Load(const AssetSource& source);
 };
 
-// Plays one sound at a time, until it is destroyed. Whether it is playing follows from the clip's length and real
-// time, so a run is the same with or without a sound device.
+// Plays one sound at a time, until it is destroyed. Whether it is playing follows from the clip's length and
+// real time, so a run is the same with or without a sound device.
 class AudioAgent {
  public:
   AudioAgent() = default;

@@ -4,8 +4,8 @@
 
 namespace orvane {
 
-// The perspective camera on the object "Main Camera". The field lies at z = 0. Canvases lie on a plane far behind
-// it, which neither the field of view nor the camera's position affects.
+// The perspective camera on the object "Main Camera". The field lies at z = 0. Canvases lie on a plane far
+// behind it, which neither the field of view nor the camera's position affects.
 class Camera final : public Component {
  public:
   static constexpr float kFieldDistance = 11.3f;

@@ -23,7 +23,8 @@ class Drawable : public Component {
   Color m_Color;
 };
 
-// Something with a place in the field's drawing order. Higher orders cover lower; among equals, the newer covers.
+// Something with a place in the field's drawing order. Higher orders cover lower; among equals, the newer
+// covers.
 class Sortable {
  public:
   int SortingOrder() const { return m_SortingOrder; }

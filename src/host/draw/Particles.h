@@ -5,8 +5,8 @@
 
 namespace orvane {
 
-// A particle effect, in the field or on a canvas. Lengths are design pixels in both; a Vec2 that is no position is
-// a range to pick from.
+// A particle effect, in the field or on a canvas. Lengths are design pixels in both; a Vec2 that is no
+// position is a range to pick from.
 class Particles final : public FieldDrawable {
  public:
   void DeclareFields(Fields& fields) override;

@@ -22,8 +22,8 @@ Bitmap Bitmap::LoadPng(const std::string& path) {
 }
 
 void Bitmap::SavePng(const std::string& path) const {
-  const Surface image(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), width, height,
-                                                         32, width * 4, SDL_PIXELFORMAT_RGBA32),
+  const Surface image(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), width,
+                                                         height, 32, width * 4, SDL_PIXELFORMAT_RGBA32),
                       SDL_FreeSurface);
   if (!image || IMG_SavePNG(image.get(), path.c_str()) != 0) {
     throw std::runtime_error(fmt::format("Cannot write the picture {}: {}", path, SDL_GetError()));
@@ -34,7 +34,8 @@ void Bitmap::Premultiply() {
   for (std::size_t i = 0; i < rgba.size(); i += 4) {
     const int alpha = rgba[i + 3];
     if (alpha == 255) continue;
-    for (std::size_t c = i; c < i + 3; ++c) rgba[c] = static_cast<std::uint8_t>((rgba[c] * alpha + 127) / 255);
+    for (std::size_t c = i; c < i + 3; ++c)
+      rgba[c] = static_cast<std::uint8_t>((rgba[c] * alpha + 127) / 255);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <glm/common.hpp>
 #include <stdexcept>
+#include <utility>
 
 namespace orvane {
 
@@ -16,7 +17,8 @@ struct Texture::Uploaded {
 
 namespace {
 
-static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
+static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) &&
+              offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
 
 constexpr float kShareOfDisplay = 0.92f;  // leaves room for the title bar
 
@@ -126,8 +128,8 @@ void Window::Present() {
 SDL_Texture* Window::Upload(const Texture& texture) {
   if (const auto uploaded = texture.m_Uploaded.lock()) return uploaded->texture;
   const Bitmap pixels = texture.m_Produce();
-  SDL_Texture* native =
-      SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
+  SDL_Texture* native = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                          pixels.width, pixels.height);
   if (!native) throw Failure("create a texture");
   SDL_UpdateTexture(native, nullptr, pixels.rgba.data(), pixels.width * 4);
   SDL_SetTextureBlendMode(native, PremultipliedBlend());
@@ -144,7 +146,8 @@ Bitmap Window::Read(PixelBox box) {
   Flush();
   Bitmap pixels{box.width, box.height, std::vector<std::uint8_t>(4 * box.width * box.height)};
   const SDL_Rect rect = ToSdl(box);
-  if (SDL_RenderReadPixels(m_Renderer, &rect, SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(), box.width * 4) != 0) {
+  if (SDL_RenderReadPixels(m_Renderer, &rect, SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(), box.width * 4) !=
+      0) {
     throw Failure("read the picture");
   }
   return pixels;
@@ -164,7 +167,8 @@ PixelBox Window::PictureInWindow() const {
 
 glm::vec2 Window::ToPicture(glm::vec2 windowPoint) const {
   const PixelBox box = PictureInWindow();
-  return (windowPoint - glm::vec2(box.x, box.y)) * glm::vec2(m_PictureSize) / glm::vec2(box.width, box.height);
+  return (windowPoint - glm::vec2(box.x, box.y)) * glm::vec2(m_PictureSize) /
+         glm::vec2(box.width, box.height);
 }
 
 glm::vec2 Window::FromPicture(glm::vec2 picturePoint) const {

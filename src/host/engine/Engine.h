@@ -12,8 +12,8 @@ namespace orvane {
 
 class Window;
 
-// The whole host: owns every service, the object "Main Camera" and the frame order. One exists at a time, and a
-// process may make one after another.
+// The whole host: owns every service, the object "Main Camera" and the frame order. One exists at a time, and
+// a process may make one after another.
 class Engine {
  public:
   struct Options {

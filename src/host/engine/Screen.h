@@ -5,7 +5,8 @@
 
 namespace orvane {
 
-// The logical screen, which the window scales and letterboxes. Screen points are its pixels from the bottom left.
+// The logical screen, which the window scales and letterboxes. Screen points are its pixels from the bottom
+// left.
 class Screen : public Service<Screen> {
  public:
   static constexpr float kDesignHeight = 1600;

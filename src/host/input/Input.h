@@ -27,7 +27,8 @@ class Input : public Service<Input> {
   static bool IsPointerHeld() { return Get().m_IsPointerHeld; }
   static bool WasPointerPressed() { return Get().m_WasPointerPressed; }
   static bool WasPointerReleased() { return Get().m_WasPointerReleased; }
-  // Keys go by name: "A", "1", "F1", "Space", "Return", "Escape". Keys typed into an input field do not count.
+  // Keys go by name: "A", "1", "F1", "Space", "Return", "Escape". Keys typed into an input field do not
+  // count.
   static bool WasKeyPressed(std::string_view name);
 
   void BeginFrame();

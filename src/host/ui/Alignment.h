@@ -22,7 +22,9 @@ inline Vec2 ShareOf(Alignment alignment) {
 // The sides of a rect that take the size of its contents.
 enum class ContentFit { None, Width, Height, Both };
 
-constexpr auto FieldNames(ContentFit) { return std::to_array<std::string_view>({"none", "width", "height", "both"}); }
+constexpr auto FieldNames(ContentFit) {
+  return std::to_array<std::string_view>({"none", "width", "height", "both"});
+}
 
 inline Vec2 Fitted(ContentFit fit, Vec2 size, Vec2 contentSize) {
   return {fit == ContentFit::Width || fit == ContentFit::Both ? contentSize.x : size.x,

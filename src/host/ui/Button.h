@@ -6,8 +6,8 @@
 
 namespace orvane {
 
-// Something the player taps. It dips while held and is dimmed while not interactable; both are only drawn, so its
-// scale and colours stay free for tweens. Without a graphic of its own it is hit all over its rect.
+// Something the player taps. It dips while held and is dimmed while not interactable; both are only drawn, so
+// its scale and colours stay free for tweens. Without a graphic of its own it is hit all over its rect.
 class Control : public CanvasEffect, public PointerHandler {
  public:
   void DeclareFields(Fields& fields) override;

@@ -6,8 +6,8 @@
 
 namespace orvane {
 
-// Draws its object and what lies below it, in hierarchy order. Every canvas, nested or not, is sorted by its own
-// order; among equals the later in the hierarchy covers. The outermost one must be a ScreenCanvas.
+// Draws its object and what lies below it, in hierarchy order. Every canvas, nested or not, is sorted by its
+// own order; among equals the later in the hierarchy covers. The outermost one must be a ScreenCanvas.
 class Canvas : public Component {
  public:
   void DeclareFields(Fields& fields) override;

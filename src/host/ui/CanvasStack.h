@@ -11,7 +11,8 @@ class Drawable;
 class Layout;
 class Painter;
 
-// All that is on the canvases, in drawing order; it lays them out, draws them and finds what lies under a point.
+// All that is on the canvases, in drawing order; it lays them out, draws them and finds what lies under a
+// point.
 class CanvasStack : public Service<CanvasStack> {
  public:
   struct Item {

@@ -9,11 +9,12 @@ namespace orvane {
 enum class FillOrigin { Left, Right, Bottom, Top, Clockwise, CounterClockwise };
 
 constexpr auto FieldNames(FillOrigin) {
-  return std::to_array<std::string_view>({"left", "right", "bottom", "top", "clockwise", "counter-clockwise"});
+  return std::to_array<std::string_view>(
+      {"left", "right", "bottom", "top", "clockwise", "counter-clockwise"});
 }
 
-// Stretches a sprite over its rect, as a nine-slice when the sprite has a border. One whose template gives a colour
-// but no sprite is a plain box; any other shows nothing while it has no sprite.
+// Stretches a sprite over its rect, as a nine-slice when the sprite has a border. One whose template gives a
+// colour but no sprite is a plain box; any other shows nothing while it has no sprite.
 class Image final : public Graphic {
  public:
   void DeclareFields(Fields& fields) override;

@@ -18,7 +18,8 @@ class Layout : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  // Gives each child its box, in a space whose origin is the top left of them all, and returns their whole size.
+  // Gives each child its box, in a space whose origin is the top left of them all, and returns their whole
+  // size.
   virtual Vec2 Plan(const std::vector<RectTransform*>& children, std::vector<Rect>& boxes) const = 0;
   Vec2 InnerSize() const;
 

@@ -11,9 +11,9 @@ struct PointerEvent {
   Vec2 pressPosition;
 };
 
-// Derive a component from this as well to hear presses. A press goes to the nearest object, from the one that was
-// hit upwards, that has an enabled handler, and so does its release. A click is a release over that same object,
-// unless another object has taken the press over as a drag.
+// Derive a component from this as well to hear presses. A press goes to the nearest object, from the one that
+// was hit upwards, that has an enabled handler, and so does its release. A click is a release over that same
+// object, unless another object has taken the press over as a drag.
 class PointerHandler {
  public:
   virtual void OnPointerDown(const PointerEvent&) {}
@@ -46,7 +46,8 @@ struct RaycastHit {
 // Beside a canvas, decides what the pointer hits on it. A canvas without one behaves like this base class.
 class Raycaster : public Component {
  public:
-  // Appends the canvas's raycast targets that lie under the pointer, front first. A nested canvas answers for itself.
+  // Appends the canvas's raycast targets that lie under the pointer, front first. A nested canvas answers for
+  // itself.
   virtual void Raycast(const PointerEvent& event, std::vector<RaycastHit>& hits);
 };
 

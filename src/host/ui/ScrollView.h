@@ -5,8 +5,8 @@
 
 namespace orvane {
 
-// Lets the player drag and fling its content within a clipped viewport, springing back at the ends. Content that is
-// smaller than the viewport rests at the top left. A drag across its axis is left to its ancestors.
+// Lets the player drag and fling its content within a clipped viewport, springing back at the ends. Content
+// that is smaller than the viewport rests at the top left. A drag across its axis is left to its ancestors.
 class ScrollView final : public Component, public DragHandler {
  public:
   void DeclareFields(Fields& fields) override;
