@@ -125,6 +125,8 @@ void Window::Present() {
   SDL_RenderPresent(m_Renderer);
 }
 
+void Window::KeepDisplayAwake(bool awake) { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
+
 SDL_Texture* Window::Upload(const Texture& texture) {
   if (const auto uploaded = texture.m_Uploaded.lock()) return uploaded->texture;
   const Bitmap pixels = texture.m_Produce();

@@ -54,6 +54,7 @@ class Window {
   void SetClip(std::optional<PixelBox> clip);
   void Flush();
   void Present();
+  void KeepDisplayAwake(bool awake);
 
   // Overwrites a part of a texture with premultiplied pixels.
   void Patch(const Texture& texture, glm::ivec2 at, const Bitmap& pixels);

@@ -62,6 +62,17 @@ class Pointer {
   static void Deliver(SceneObject& object, Message message, const PointerEvent& event);
   // The object that a press on `hit` goes to, or null.
   static SceneObject* HandlerOf(SceneObject* hit);
+
+  // The active and enabled components of an object (or of null) that are also a `Handler`.
+  template <class Handler>
+  static std::vector<Component*> RunningHandlers(const SceneObject* object) {
+    std::vector<Component*> handlers;
+    if (!object) return handlers;
+    for (const auto& component : object->Components()) {
+      if (component->IsActiveAndEnabled() && dynamic_cast<Handler*>(component.get())) handlers.push_back(component.get());
+    }
+    return handlers;
+  }
 };
 
 }  // namespace orvane

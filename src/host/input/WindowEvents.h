@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+
+#include "host/input/Input.h"
+
+namespace orvane {
+
+class Window;
+
+// What has happened to the window since it was last asked.
+struct WindowEvents {
+  std::vector<InputEvent> input;
+  std::optional<bool> focus;
+  bool isClosing = false;
+
+  static WindowEvents Poll(const Window& window);
+  // Switches the input method on, with its candidates beside that screen area, or off.
+  static void SetTypingArea(const Window& window, const std::optional<Rect>& area);
+};
+
+}  // namespace orvane
