@@ -1,0 +1,3 @@
+#include "app/Launch.h"
+
+int main(int argc, char** argv) { return orvane::RunInWindow(argc, argv, /*editor=*/true); }

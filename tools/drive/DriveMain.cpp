@@ -1,0 +1,68 @@
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include "drive/Driver.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: orvane-drive [--saves DIR] [--seed N] [--now 2026-01-05T10:00:00] [--channel default|android]\n"
+    "                    [--editor] [--size 720x1600] [--bare] SCRIPT|-\n";
+
+bool SetOption(orvane::Driver::Options& options, std::string_view name, const std::string& value) {
+  if (name == "--saves") {
+    options.saves = value;
+  } else if (name == "--now") {
+    options.now = value;
+  } else if (name == "--channel") {
+    options.channel = value;
+    return value == "default" || value == "android";
+  } else if (name == "--seed") {
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), options.seed);
+    return error == std::errc() && !*end;
+  } else if (name == "--size") {
+    return std::sscanf(value.c_str(), "%4dx%4d", &options.size.x, &options.size.y) == 2 && options.size.x > 0 &&
+           options.size.y > 0;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  orvane::Driver::Options options{.echo = &std::cout};
+  const int last = argc - 1;
+  bool isUnderstood = last > 0 && !std::string_view(argv[last]).starts_with("--");
+  for (int i = 1; i < last && isUnderstood; ++i) {
+    const std::string_view name = argv[i];
+    if (name == "--editor") {
+      options.editor = true;
+    } else if (name == "--bare") {
+      options.launch = false;
+    } else {
+      isUnderstood = ++i < last && SetOption(options, name, argv[i]);
+    }
+  }
+  if (!isUnderstood) {
+    std::cerr << kUsage;
+    return 2;
+  }
+
+  try {
+    const std::string path = argv[last];
+    std::ifstream file;
+    if (path != "-") file.open(path);
+    std::istream& script = path == "-" ? std::cin : file;
+    if (!script) throw orvane::DriveError("cannot read " + path);
+    orvane::Driver driver(options);
+    for (std::string line; std::getline(script, line);) driver.Run(line);
+    return 0;
+  } catch (const std::exception& error) {
+    std::cerr << "orvane-drive: " << error.what() << '\n';
+    return 1;
+  }
+}
