@@ -25,7 +25,8 @@ double Benchmark::SecondsOf(const std::function<void()>& work) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-double Benchmark::Ratio(const std::function<void()>& work, const std::function<void()>& baseline, int rounds) {
+double Benchmark::Ratio(const std::function<void()>& work, const std::function<void()>& baseline,
+                        int rounds) {
   std::vector<double> workTimes, baselineTimes;
   for (int round = 0; round < rounds; ++round) {
     workTimes.push_back(SecondsOf(work));

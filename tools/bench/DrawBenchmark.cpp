@@ -26,7 +26,8 @@ class BareScene {
  public:
   BareScene(SDL_Renderer* renderer, const Sprite& sprite) : m_Renderer(renderer), m_Sprite(sprite) {
     const Bitmap atlas = Bitmap::LoadPng(Content::Get().MountedPackage()->Find(sprite.address)->path);
-    m_Texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, atlas.width, atlas.height);
+    m_Texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, atlas.width,
+                                  atlas.height);
     SDL_UpdateTexture(m_Texture, nullptr, atlas.rgba.data(), atlas.width * 4);
     SDL_SetTextureBlendMode(m_Texture, SDL_BLENDMODE_BLEND);
     for (int i = 0; i < kSprites; ++i) {
@@ -41,13 +42,14 @@ class BareScene {
     for (int i = 0; i < kSprites; ++i) {
       const Vec2 right = UnitVector(AngleAt(i, frame));
       const Affine placement{right, {-right.y, right.x}, view.Apply(PlaceOf(i, frame))};
-      for (const Vec2 share : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+      for (const Vec2& share : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
         const Vec2 point = placement.Apply((share - 0.5f) * m_Sprite.size), uv = m_Sprite.UvAt(share);
         m_Vertices.push_back({{point.x, height - point.y}, {255, 255, 255, 255}, {uv.x, uv.y}});
       }
     }
     SDL_RenderClear(m_Renderer);
-    SDL_RenderGeometry(m_Renderer, m_Texture, m_Vertices.data(), 4 * kSprites, m_Indices.data(), 6 * kSprites);
+    SDL_RenderGeometry(m_Renderer, m_Texture, m_Vertices.data(), 4 * kSprites, m_Indices.data(),
+                       6 * kSprites);
   }
 
  private:
@@ -58,8 +60,8 @@ class BareScene {
   std::vector<int> m_Indices;
 };
 
-// Moving and drawing 300 atlas sprites, over the time bare SDL needs for the same quads. Both sides read a pixel
-// back, which waits until the picture is really drawn.
+// Moving and drawing 300 atlas sprites, over the time bare SDL needs for the same quads. Both sides read a
+// pixel back, which waits until the picture is really drawn.
 const Benchmark kDrawRatio("draw_ratio", [] {
   Driver driver({.launch = false});
   Engine& engine = driver.GetEngine();

@@ -23,8 +23,8 @@ bool SetOption(orvane::Driver::Options& options, std::string_view name, const st
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), options.seed);
     return error == std::errc() && !*end;
   } else if (name == "--size") {
-    return std::sscanf(value.c_str(), "%4dx%4d", &options.size.x, &options.size.y) == 2 && options.size.x > 0 &&
-           options.size.y > 0;
+    return std::sscanf(value.c_str(), "%4dx%4d", &options.size.x, &options.size.y) == 2 &&
+           options.size.x > 0 && options.size.y > 0;
   } else {
     return false;
   }

@@ -71,7 +71,8 @@ float DriveArguments::Number() {
   const std::string word = Word();
   float number = 0;
   const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
-  if (error != std::errc() || *end || !std::isfinite(number)) throw DriveError(fmt::format("'{}' is no number", word));
+  if (error != std::errc() || *end || !std::isfinite(number))
+    throw DriveError(fmt::format("'{}' is no number", word));
   return number;
 }
 
@@ -79,7 +80,9 @@ Vec2 DriveArguments::Point() { return {Number(), Screen::Size().y - Number()}; }
 
 std::string DriveArguments::Rest() { return std::string(std::exchange(m_Rest, {})); }
 
-void DriveArguments::SkipBlanks() { m_Rest.remove_prefix(std::min(m_Rest.find_first_not_of(kBlanks), m_Rest.size())); }
+void DriveArguments::SkipBlanks() {
+  m_Rest.remove_prefix(std::min(m_Rest.find_first_not_of(kBlanks), m_Rest.size()));
+}
 
 DriveCommand::DriveCommand(std::string name, std::function<void(Driver&, DriveArguments&)> run) {
   Commands().emplace(std::move(name), std::move(run));
@@ -149,7 +152,8 @@ void Driver::Tap(Vec2 screenPoint) { Drag(screenPoint, screenPoint, 1); }
 void Driver::Tap(const SceneObject& object) {
   if (!object.IsActiveInHierarchy()) throw DriveError(fmt::format("'{}' is hidden", object.Name()));
   const Vec2 center = CenterOf(object);
-  if (!Screen::SafeArea().Contains(center)) throw DriveError(fmt::format("'{}' is off the screen", object.Name()));
+  if (!Screen::SafeArea().Contains(center))
+    throw DriveError(fmt::format("'{}' is off the screen", object.Name()));
   Tap(center);
 }
 
@@ -160,7 +164,8 @@ void Driver::Drag(Vec2 from, Vec2 to, int frames) {
   };
   post(InputEvent::Kind::PointerDown, from);
   for (int frame = 1; frame <= frames; ++frame) {
-    post(InputEvent::Kind::PointerMove, Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
+    post(InputEvent::Kind::PointerMove,
+         Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
   }
   post(InputEvent::Kind::PointerUp, to);
 }
@@ -193,7 +198,8 @@ Component* Driver::FindComponent(std::string_view typeName) {
   for (Component* component : Scene::Get().Root().GetAllInChildren<Component>()) {
     // The first test spares nearly every component the demangling.
     if (std::string_view(typeid(*component).name()).find(typeName) == std::string_view::npos) continue;
-    if (component->IsActiveAndEnabled() && ComponentRegistry::NameOf(*component) == typeName) newest = component;
+    if (component->IsActiveAndEnabled() && ComponentRegistry::NameOf(*component) == typeName)
+      newest = component;
   }
   return newest;
 }

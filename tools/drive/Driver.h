@@ -74,8 +74,9 @@ class Driver {
   void Drag(Vec2 from, Vec2 to, int frames = 18);
   void PressKey(std::string name);
 
-  // The object at a path of template fields from an active component: "LobbyForm.signPlate.signItems[0].signBtn".
-  // A path may also start from an active object's name, and go on with "/Name" to a descendant.
+  // The object at a path of template fields from an active component:
+  // "LobbyForm.signPlate.signItems[0].signBtn". A path may also start from an active object's name, and go on
+  // with "/Name" to a descendant.
   SceneObject& Find(std::string_view target) const;
   // The newest active component of that class, or null.
   static Component* FindComponent(std::string_view typeName);

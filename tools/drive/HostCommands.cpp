@@ -23,7 +23,8 @@ std::vector<const T*> Visible() {
     for (const auto& [drawable, state] : sheet->items) {
       const auto* match = dynamic_cast<const T*>(drawable);
       if (!match || state.tint.a * match->Alpha() <= 0) continue;
-      if (state.clip.value_or(Screen::SafeArea()).Contains(Driver::CenterOf(match->Node()))) visible.push_back(match);
+      if (state.clip.value_or(Screen::SafeArea()).Contains(Driver::CenterOf(match->Node())))
+        visible.push_back(match);
     }
   }
   return visible;
@@ -44,7 +45,8 @@ const DriveCommand kType("type", [](Driver& driver, DriveArguments& arguments) {
   driver.Tap(field->Node());
   if (!field->HasFocus()) throw DriveError("the field did not take the keyboard");
   Engine& engine = driver.GetEngine();
-  for (size_t i = field->GetText().size(); i > 0; --i) engine.Post({.kind = InputEvent::Kind::Key, .text = "Backspace"});
+  for (size_t i = field->GetText().size(); i > 0; --i)
+    engine.Post({.kind = InputEvent::Kind::Key, .text = "Backspace"});
   engine.Post({.kind = InputEvent::Kind::Text, .text = arguments.Rest()});
   driver.PressKey("Return");
 });
@@ -55,7 +57,9 @@ const DriveCommand kKey("key", [](Driver& driver, DriveArguments& arguments) {
   driver.PressKey(name);
 });
 
-const DriveCommand kRun("run", [](Driver& driver, DriveArguments& arguments) { driver.RunSeconds(arguments.Number()); });
+const DriveCommand kRun("run", [](Driver& driver, DriveArguments& arguments) {
+  driver.RunSeconds(arguments.Number());
+});
 
 const DriveCommand kClock("clock", [](Driver&, DriveArguments& arguments) {
   Clock::Get().Shift(std::llround(arguments.Number() * 3600.0) * 1000);
@@ -77,7 +81,8 @@ const DriveCommand kTexts("texts", [](Driver& driver, DriveArguments&) {
   for (const Text* label : Visible<Text>()) {
     if (label->GetText().empty()) continue;
     const Vec2 center = Driver::CenterOf(label->Node());
-    driver.Print(fmt::format("label {:.0f} {:.0f}: {}", center.x, Screen::Size().y - center.y, label->GetText()));
+    driver.Print(
+        fmt::format("label {:.0f} {:.0f}: {}", center.x, Screen::Size().y - center.y, label->GetText()));
   }
 });
 

@@ -3,8 +3,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <fmt/core.h>
+
 #include <cstring>
 #include <limits>
+
 #include "host/core/Console.h"
 #include "host/core/Time.h"
 
@@ -21,7 +23,8 @@ using Chunk = std::unique_ptr<Mix_Chunk, decltype([](Mix_Chunk* chunk) { Mix_Fre
 // The Vorbis header gives the sample rate, and the last page the number of samples.
 std::optional<float> OggSeconds(std::string_view file) {
   const size_t header = file.find("\x01vorbis"), lastPage = file.rfind(std::string_view("OggS\0", 5));
-  if (header == file.npos || lastPage == file.npos || std::max(header, lastPage) + 16 > file.size()) return {};
+  if (header == file.npos || lastPage == file.npos || std::max(header, lastPage) + 16 > file.size())
+    return {};
   uint32_t rate;
   int64_t samples;
   std::memcpy(&rate, &file[header + 12], sizeof rate);
@@ -57,7 +60,8 @@ struct Audio::Device {
     const auto [entry, added] = decoded.try_emplace(clip.path);
     if (added) {
       entry->second.reset(Mix_LoadWAV(clip.path.c_str()));
-      if (!entry->second) Console::Warning(fmt::format("Cannot decode '{}': {}", clip.address, Mix_GetError()));
+      if (!entry->second)
+        Console::Warning(fmt::format("Cannot decode '{}': {}", clip.address, Mix_GetError()));
     }
     return entry->second.get();
   }
@@ -74,7 +78,8 @@ struct Audio::Device {
       // The mixer cannot seek, so it gets a copy that starts there and, for a loop, comes round again.
       channel.samples.assign(chunk->abuf + skipped, chunk->abuf + chunk->alen);
       if (loop) channel.samples.insert(channel.samples.end(), chunk->abuf, chunk->abuf + skipped);
-      channel.chunk.reset(Mix_QuickLoad_RAW(channel.samples.data(), static_cast<Uint32>(channel.samples.size())));
+      channel.chunk.reset(
+          Mix_QuickLoad_RAW(channel.samples.data(), static_cast<Uint32>(channel.samples.size())));
       chunk = channel.chunk.get();
     }
     ApplyVolume(agent);
@@ -110,7 +115,8 @@ void AudioAgent::Play(AssetRef<AudioClip> clip, bool loop, float startSeconds) {
   m_Clip = std::move(clip);
   if (!m_Clip) return;
   startSeconds = std::clamp(startSeconds, 0.0f, m_Clip->seconds);
-  m_EndTime = loop ? std::numeric_limits<double>::infinity() : Time::RealNow() + m_Clip->seconds - startSeconds;
+  m_EndTime =
+      loop ? std::numeric_limits<double>::infinity() : Time::RealNow() + m_Clip->seconds - startSeconds;
   if (auto* device = Audio::FindDevice()) device->Play(*this, loop, startSeconds);
 }
 

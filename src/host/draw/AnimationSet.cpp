@@ -18,7 +18,8 @@ AssetRef<AnimationSet> ReadStates(const FieldValue& states) {
     AnimationClip& clip = set->clips.emplace_back(states[name].As<AnimationClip>());
     clip.name = name;
     if (clip.duration <= 0) states[name].Fail("the duration must be positive");
-    if (!clip.next.empty() && !states.Find(clip.next)) states[name].Fail("there is no state '" + clip.next + "'");
+    if (!clip.next.empty() && !states.Find(clip.next))
+      states[name].Fail("there is no state '" + clip.next + "'");
   }
   return set;
 }
@@ -49,7 +50,8 @@ struct FieldReader<AnimationTrack> {
     }
     for (const FieldValue& key : value["keys"].Items()) {
       const std::vector<FieldValue> parts = key.Items();
-      if (parts.size() != 2 && parts.size() != 3) key.Fail("expected [seconds, value] or [seconds, value, ease]");
+      if (parts.size() != 2 && parts.size() != 3)
+        key.Fail("expected [seconds, value] or [seconds, value, ease]");
       track.keys.push_back({parts[0].As<float>(), ReadKeyValue(parts[1], track.property),
                             parts.size() == 3 ? parts[2].As<Ease>() : Ease::Linear});
     }

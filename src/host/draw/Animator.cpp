@@ -1,6 +1,7 @@
 #include "host/draw/Animator.h"
 
 #include <fmt/core.h>
+
 #include "host/core/Console.h"
 #include "host/core/Time.h"
 #include "host/draw/SpriteRenderer.h"
@@ -36,7 +37,8 @@ void Animator::OnEnable() {
 
 void Animator::Play(std::string_view state, float normalizedTime) {
   const AnimationClip* clip = m_States->Find(state);
-  if (!clip) return Console::Warning(fmt::format("The animator of '{}' has no state '{}'.", Node().Name(), state));
+  if (!clip)
+    return Console::Warning(fmt::format("The animator of '{}' has no state '{}'.", Node().Name(), state));
   m_Clip = clip;
   m_NormalizedTime = clip->loop ? normalizedTime - std::floor(normalizedTime) : Clamp01(normalizedTime);
   m_IsAtRest = false;

@@ -54,8 +54,8 @@ void LineRenderer::DrawLayer(Painter& painter, const MaterialLayer& layer) const
   const Sprite* sprite = material.sprite.get();
   const float length = Length(), width = m_Width * material.width;
   if (length <= 0 || width <= 0) return;
-  const float repeats =
-      material.tile && sprite ? length / (width * sprite->size.x / sprite->size.y) : std::max(layer.repeats, 0.0f);
+  const float repeats = material.tile && sprite ? length / (width * sprite->size.x / sprite->size.y)
+                                                : std::max(layer.repeats, 0.0f);
   const auto start = static_cast<float>(std::fmod(layer.offset - material.scroll * Time::Now(), 1.0));
 
   float share = 0;

@@ -1,6 +1,7 @@
 #include "host/draw/Painter.h"
 
 #include <glm/common.hpp>
+
 #include "host/draw/Sprite.h"
 #include "host/engine/Screen.h"
 
@@ -23,12 +24,13 @@ void Painter::Box(const Sprite& sprite, const Rect& area, VertexColor color) {
 void Painter::Ribbon(const Sprite* sprite, std::span<const Rib> ribs, Color tint, bool additive) {
   // Half a texel in from the sprite's ends, so that the repeats join without a seam.
   Rect uv;
-  if (sprite) uv = {sprite->uv.min + Vec2(sprite->texel.x / 2, 0), sprite->uv.max - Vec2(sprite->texel.x / 2, 0)};
+  if (sprite)
+    uv = {sprite->uv.min + Vec2(sprite->texel.x / 2, 0), sprite->uv.max - Vec2(sprite->texel.x / 2, 0)};
   const auto piece = [&](const Rib& from, const Rib& to, float repeat) {
     const float u0 = Lerp(uv.min.x, uv.max.x, from.u - repeat), u1 = Lerp(uv.min.x, uv.max.x, to.u - repeat);
     const VertexColor c0 = Shade(from.color * tint, additive), c1 = Shade(to.color * tint, additive);
-    Quad(sprite ? sprite->texture.get() : nullptr, {from.right, c0, {u0, uv.min.y}}, {to.right, c1, {u1, uv.min.y}},
-         {to.left, c1, {u1, uv.max.y}}, {from.left, c0, {u0, uv.max.y}});
+    Quad(sprite ? sprite->texture.get() : nullptr, {from.right, c0, {u0, uv.min.y}},
+         {to.right, c1, {u1, uv.min.y}}, {to.left, c1, {u1, uv.max.y}}, {from.left, c0, {u0, uv.max.y}});
   };
 
   // An atlas cannot wrap, so a piece is cut wherever a repeat ends.

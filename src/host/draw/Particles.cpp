@@ -110,7 +110,9 @@ void Particles::Emit() {
   if (m_Sprites.empty()) return;
   RandomStream& random = Stage::Get().EffectRandom();
   const auto within = [&random](Vec2 range) { return random.Range(range.x, range.y); };
-  const auto oneOf = [&random](const auto& items) { return items[random.Range(0, static_cast<int>(items.size()))]; };
+  const auto oneOf = [&random](const auto& items) {
+    return items[random.Range(0, static_cast<int>(items.size()))];
+  };
 
   const Vec2 heading = UnitVector(m_Direction + m_Spread * within({-0.5f, 0.5f}));
   const Vec2 inBox{within({-0.5f, 0.5f}), within({-0.5f, 0.5f})};
@@ -137,7 +139,8 @@ void Particles::Draw(Painter& painter) const {
     const Vec2 right = UnitVector(angle) * particle.size * Sample(m_SizeOverLife, life);
     Color color = particle.color * GetColor();
     color.a *= Sample(m_AlphaOverLife, life);
-    painter.Place((m_WorldSpace ? particle.birthplace : here) * Affine{right, {-right.y, right.x}, particle.position});
+    painter.Place((m_WorldSpace ? particle.birthplace : here) *
+                  Affine{right, {-right.y, right.x}, particle.position});
     painter.Box(*particle.sprite, particle.sprite->AroundPivot(), painter.Shade(color, m_Additive));
   }
 }

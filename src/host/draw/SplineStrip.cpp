@@ -1,6 +1,5 @@
 #include "host/draw/SplineStrip.h"
 
-
 namespace orvane {
 namespace {
 
@@ -68,7 +67,8 @@ std::vector<Painter::Rib> SplineStrip::BuildRibs(const StripStyle::StripLayer& l
     const Vec2 p2 = to.position + to.leftTangent, p3 = to.position;
     const auto at = [&](float t) { return CubicBezier(p0, p1, p2, p3, Clamp01(t)); };
     const float reach = glm::distance(p0, p1) + glm::distance(p1, p2) + glm::distance(p2, p3);
-    const int pieces = std::max(m_Detail, static_cast<int>(std::min(kMostPiecesPerSpan, reach / kLongestPiece)));
+    const int pieces =
+        std::max(m_Detail, static_cast<int>(std::min(kMostPiecesPerSpan, reach / kLongestPiece)));
     for (int i = span == 1 ? 0 : 1; i <= pieces; ++i) {
       const float t = static_cast<float>(i) / static_cast<float>(pieces);
       const Vec2 point = at(t), along = Direction(at(t + 0.005f) - at(t - 0.005f));

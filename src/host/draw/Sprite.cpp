@@ -1,7 +1,9 @@
 #include "host/draw/Sprite.h"
 
 #include <fmt/core.h>
+
 #include <fstream>
+
 #include "host/core/PerRun.h"
 #include "host/draw/Texture.h"
 

@@ -30,6 +30,7 @@ struct Sprite {
 struct SpriteSet {
   std::vector<AssetRef<Sprite>> sprites;
   // The Nth of these characters is also drawn as sprite N, so plain numbers can use the set.
+  // A blank skips a sprite.
   std::string characters;
   float scale = 1;    // The first sprite's height, as a share of the font size.
   float spacing = 0;  // In the sprites' own pixels; negative lets their outlines overlap.

@@ -16,7 +16,8 @@ void SpriteRenderer::DeclareFields(Fields& fields) {
 void SpriteRenderer::Draw(Painter& painter) const {
   if (!m_Sprite) return;
   Affine placement = PixelsToWorld();
-  if (m_Upright) placement = {{glm::length(placement.right), 0}, {0, glm::length(placement.up)}, placement.origin};
+  if (m_Upright)
+    placement = {{glm::length(placement.right), 0}, {0, glm::length(placement.up)}, placement.origin};
   painter.Place(placement);
   painter.Box(*m_Sprite, m_Sprite->AroundPivot(), painter.Shade(GetColor(), m_Additive));
 }

@@ -11,7 +11,8 @@ Stage::Stage() : m_Camera(SceneObject::Create("Main Camera")->Add<Camera>()) {
 void Stage::Draw(Painter& painter) {
   m_Sorted.clear();
   for (const FieldDrawable* drawable : m_Drawables) {
-    if (!drawable->Node().GetRect() && drawable->Alpha() > 0) m_Sorted.emplace_back(KeyOf(*drawable), drawable);
+    if (!drawable->Node().GetRect() && drawable->Alpha() > 0)
+      m_Sorted.emplace_back(KeyOf(*drawable), drawable);
   }
   std::ranges::sort(m_Sorted, [](const auto& a, const auto& b) { return a.first < b.first; });
 

@@ -2,16 +2,17 @@
 
 #include <chrono>
 #include <thread>
+
 #include "host/audio/Audio.h"
 #include "host/device/Device.h"
 #include "host/device/Preferences.h"
-#include "host/net/Http.h"
 #include "host/draw/Painter.h"
 #include "host/draw/Stage.h"
 #include "host/engine/Application.h"
 #include "host/engine/Screen.h"
 #include "host/engine/Simulation.h"
 #include "host/input/WindowEvents.h"
+#include "host/net/Http.h"
 #include "host/text/GlyphAtlas.h"
 #include "host/ui/CanvasStack.h"
 #include "host/ui/EventRouter.h"
@@ -64,7 +65,8 @@ void Engine::Run() {
     if (Application::HasFocus() || Application::RunsInBackground()) Step(elapsed.count());
 
     const int wanted = Application::TargetFrameRate();
-    const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) / (wanted > 0 ? std::min(wanted, 60) : 60);
+    const auto period =
+        std::chrono::nanoseconds(std::chrono::seconds(1)) / (wanted > 0 ? std::min(wanted, 60) : 60);
     due = std::max(due + period, SteadyClock::now());
     std::this_thread::sleep_until(due);
   }
@@ -86,7 +88,8 @@ void Engine::Step(float elapsedSeconds) {
 void Engine::Post(InputEvent event) { m_Services->posted.push_back(std::move(event)); }
 
 void Engine::SetFocus(bool hasFocus) {
-  if (std::exchange(m_Services->application.m_HasFocus, hasFocus) != hasFocus) Scene::Get().NotifyFocusChanged(hasFocus);
+  if (std::exchange(m_Services->application.m_HasFocus, hasFocus) != hasFocus)
+    Scene::Get().NotifyFocusChanged(hasFocus);
 }
 
 void Engine::Draw() {
@@ -116,7 +119,8 @@ Window& Engine::GetWindow() {
 void Engine::PollWindow() {
   Window& window = GetWindow();
   const InputField* field = m_Services->router.Focus();
-  WindowEvents::SetTypingArea(window, field ? std::optional(ScreenBounds(*field->Node().GetRect())) : std::nullopt);
+  WindowEvents::SetTypingArea(window,
+                              field ? std::optional(ScreenBounds(*field->Node().GetRect())) : std::nullopt);
   window.KeepDisplayAwake(Application::NeverSleeps());
 
   WindowEvents events = WindowEvents::Poll(window);

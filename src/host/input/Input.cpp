@@ -1,6 +1,5 @@
 #include "host/input/Input.h"
 
-
 namespace orvane {
 
 bool Input::WasKeyPressed(std::string_view name) {

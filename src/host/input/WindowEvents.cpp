@@ -1,6 +1,7 @@
 #include "host/input/WindowEvents.h"
 
 #include <SDL.h>
+
 #include "host/draw/Window.h"
 #include "host/engine/Screen.h"
 
@@ -14,7 +15,8 @@ void AddKey(const SDL_KeyboardEvent& key, std::vector<InputEvent>& input) {
   if (code == SDLK_v && (key.keysym.mod & KMOD_CTRL)) {
     const std::unique_ptr<char, decltype(&SDL_free)> clipboard(SDL_GetClipboardText(), SDL_free);
     const std::string_view text = clipboard.get();
-    input.push_back({.kind = InputEvent::Kind::Text, .text = std::string(text.substr(0, text.find_first_of("\r\n")))});
+    input.push_back(
+        {.kind = InputEvent::Kind::Text, .text = std::string(text.substr(0, text.find_first_of("\r\n")))});
   } else if (!key.repeat || code == SDLK_BACKSPACE) {
     input.push_back({.kind = InputEvent::Kind::Key, .text = SDL_GetKeyName(code)});
   }
@@ -39,7 +41,8 @@ WindowEvents WindowEvents::Poll(const Window& window) {
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         if (event.button.button != SDL_BUTTON_LEFT) break;
-        addPointer(event.type == SDL_MOUSEBUTTONDOWN ? PointerDown : PointerUp, event.button.x, event.button.y);
+        addPointer(event.type == SDL_MOUSEBUTTONDOWN ? PointerDown : PointerUp, event.button.x,
+                   event.button.y);
         break;
       case SDL_MOUSEWHEEL: events.input.push_back({.kind = Wheel, .notches = event.wheel.preciseY}); break;
       case SDL_KEYDOWN: AddKey(event.key, events.input); break;
@@ -57,7 +60,8 @@ void WindowEvents::SetTypingArea(const Window& window, const std::optional<Rect>
     return;
   }
   if (!SDL_IsTextInputActive()) SDL_StartTextInput();
-  const glm::ivec2 bottomLeft = window.FromPicture(FlipY(area->min)), topRight = window.FromPicture(FlipY(area->max));
+  const glm::ivec2 bottomLeft = window.FromPicture(FlipY(area->min)),
+                   topRight = window.FromPicture(FlipY(area->max));
   const SDL_Rect rect{bottomLeft.x, topRight.y, topRight.x - bottomLeft.x, bottomLeft.y - topRight.y};
   SDL_SetTextInputRect(&rect);
 }

@@ -1,6 +1,7 @@
 #include "host/ui/Canvas.h"
 
 #include <glm/common.hpp>
+
 #include "host/content/Fields.h"
 #include "host/draw/Camera.h"
 #include "host/engine/Screen.h"

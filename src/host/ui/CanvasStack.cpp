@@ -71,7 +71,8 @@ void CanvasStack::Collect(const SceneObject& object, size_t sheet, CanvasState s
   }
   for (const auto& component : object.Components()) {
     const auto* drawable = dynamic_cast<const Drawable*>(component.get());
-    if (drawable && drawable->IsEnabled() && object.GetRect()) m_Sheets[sheet].items.push_back({drawable, state});
+    if (drawable && drawable->IsEnabled() && object.GetRect())
+      m_Sheets[sheet].items.push_back({drawable, state});
   }
   for (const auto& child : object.Children()) {
     if (child->IsActiveSelf()) Collect(*child, sheet, state);

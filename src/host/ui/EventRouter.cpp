@@ -10,7 +10,9 @@ namespace {
 constexpr float kDragThreshold = 14;
 
 SceneObject* DragHandlerOf(SceneObject* object, Vec2 travel) {
-  const auto accepts = [travel](Component* handler) { return dynamic_cast<DragHandler*>(handler)->AcceptsDrag(travel); };
+  const auto accepts = [travel](Component* handler) {
+    return dynamic_cast<DragHandler*>(handler)->AcceptsDrag(travel);
+  };
   for (; object; object = object->Parent()) {
     const std::vector<Component*> handlers = Pointer::RunningHandlers<DragHandler>(object);
     if (!handlers.empty() && std::ranges::all_of(handlers, accepts)) break;
@@ -18,7 +20,8 @@ SceneObject* DragHandlerOf(SceneObject* object, Vec2 travel) {
   return object;
 }
 
-void DeliverDrag(SceneObject* object, void (DragHandler::*message)(const PointerEvent&), const PointerEvent& event) {
+void DeliverDrag(SceneObject* object, void (DragHandler::*message)(const PointerEvent&),
+                 const PointerEvent& event) {
   for (Component* component : Pointer::RunningHandlers<DragHandler>(object)) {
     if (!component->IsActiveAndEnabled()) continue;
     Console::Guard(object->Name(), [&] { (dynamic_cast<DragHandler*>(component)->*message)(event); });

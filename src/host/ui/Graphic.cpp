@@ -17,7 +17,8 @@ bool Graphic::Contains(Vec2 screenPoint) const {
   const Affine& world = Node().LocalToWorld();
   if (world.right == Vec2(0) || world.up == Vec2(0)) return false;
   const Rect& rect = GetRect().LocalRect();
-  return Rect{rect.min - m_HitPadding, rect.max + m_HitPadding}.Contains(Camera::ScreenToLocal(Node(), screenPoint));
+  return Rect{rect.min - m_HitPadding, rect.max + m_HitPadding}.Contains(
+      Camera::ScreenToLocal(Node(), screenPoint));
 }
 
 }  // namespace orvane

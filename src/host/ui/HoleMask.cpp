@@ -30,8 +30,10 @@ void HoleMask::Draw(Painter& painter) const {
   const VertexColor dark = painter.Shade(GetColor()), clear{};
   const auto spoke = [&](int index) {
     const int corner = index / (kPiecesPerCorner + 1) % 4, piece = index % (kPiecesPerCorner + 1);
-    const Vec2 from(corner == 0 || corner == 3 ? core.max.x : core.min.x, corner < 2 ? core.max.y : core.min.y);
-    const Vec2 ray = UnitVector(90 * (static_cast<float>(corner) + static_cast<float>(piece) / kPiecesPerCorner));
+    const Vec2 from(corner == 0 || corner == 3 ? core.max.x : core.min.x,
+                    corner < 2 ? core.max.y : core.min.y);
+    const Vec2 ray =
+        UnitVector(90 * (static_cast<float>(corner) + static_cast<float>(piece) / kPiecesPerCorner));
     return std::array<Vertex, 3>{{{from + ray * radius, clear, {}},
                                   {from + ray * (radius + kSoftEdge), dark, {}},
                                   {from + ray * (radius + kBeyondScreen), dark, {}}}};

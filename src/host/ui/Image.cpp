@@ -72,7 +72,8 @@ Rect Image::FilledShare() const {
 void Image::DrawSliced(Painter& painter, const Rect& area, const Rect& filled) const {
   const Sprite& sprite = *m_Sprite;
   const Vec2 low(sprite.border.x, sprite.border.w), high(sprite.border.z, sprite.border.y);
-  // Corners that do not fit the rect shrink evenly, so that they stay round; a nearly empty bar squeezes them.
+  // Corners that do not fit the rect shrink evenly, so that they stay round; a nearly empty bar squeezes
+  // them.
   const Vec2 ends = glm::max(low + high, 0.001f), room = area.Size() / ends;
   const Vec2 scale = glm::min(filled.Size() / ends, std::min({room.x, room.y, m_BorderScale}));
 
@@ -84,7 +85,8 @@ void Image::DrawSliced(Painter& painter, const Rect& area, const Rect& filled) c
     for (int x = 0; x < 3; ++x) {
       const Rect cell{{points[x].x, points[y].y}, {points[x + 1].x, points[y + 1].y}};
       if (cell.Width() <= 0 || cell.Height() <= 0) continue;
-      painter.Box(sprite.texture.get(), cell, {{uvs[x].x, uvs[y].y}, {uvs[x + 1].x, uvs[y + 1].y}}, color, color);
+      painter.Box(sprite.texture.get(), cell, {{uvs[x].x, uvs[y].y}, {uvs[x + 1].x, uvs[y + 1].y}}, color,
+                  color);
     }
   }
 }

@@ -1,6 +1,7 @@
 #include "host/ui/Layout.h"
 
 #include <glm/common.hpp>
+
 #include "host/content/Fields.h"
 #include "host/ui/CanvasStack.h"
 
@@ -51,7 +52,8 @@ void Layout::Arrange() {
   m_Children.clear();
   m_Boxes.clear();
   for (const auto& child : Node().Children()) {
-    if (child->IsActiveSelf() && child->GetRect() && !child->Get<IgnoreLayout>()) m_Children.push_back(child->GetRect());
+    if (child->IsActiveSelf() && child->GetRect() && !child->Get<IgnoreLayout>())
+      m_Children.push_back(child->GetRect());
   }
   const Vec2 whole = Plan(m_Children, m_Boxes);
 
@@ -99,7 +101,10 @@ Vec2 GridLayout::Plan(const std::vector<RectTransform*>& children, std::vector<R
   if (count == 0) return {};
   const Vec2 step = glm::max(m_CellSize + Spacing(), 1.0f);
   const int thatFit = static_cast<int>((InnerSize().x + Spacing().x + 0.01f) / step.x);
-  const int columns = std::clamp(m_Columns > 0 ? m_Columns : m_Rows > 0 ? (count + m_Rows - 1) / m_Rows : thatFit, 1, count);
+  const int columns = std::clamp(m_Columns > 0 ? m_Columns
+                                 : m_Rows > 0  ? (count + m_Rows - 1) / m_Rows
+                                               : thatFit,
+                                 1, count);
   for (int i = 0; i < count; ++i) {
     const Vec2 min = Vec2(i % columns, -(i / columns)) * step - Vec2(0, m_CellSize.y);
     boxes.push_back({min, min + m_CellSize});

@@ -69,7 +69,8 @@ class Pointer {
     std::vector<Component*> handlers;
     if (!object) return handlers;
     for (const auto& component : object->Components()) {
-      if (component->IsActiveAndEnabled() && dynamic_cast<Handler*>(component.get())) handlers.push_back(component.get());
+      if (component->IsActiveAndEnabled() && dynamic_cast<Handler*>(component.get()))
+        handlers.push_back(component.get());
     }
     return handlers;
   }

@@ -1,6 +1,7 @@
 #include "host/ui/ScrollView.h"
 
 #include <glm/common.hpp>
+
 #include "host/content/Fields.h"
 #include "host/core/Time.h"
 #include "host/draw/Camera.h"
@@ -48,7 +49,8 @@ Rect ScrollView::Range() const {
   const Rect& view = m_Viewport->LocalRect();
   // From local positions, because the world's are meaningless while a pop-up is scaled to nothing.
   Vec2 origin;
-  for (const SceneObject* object = &m_Content->Node(); object && object != &m_Viewport->Node(); object = object->Parent()) {
+  for (const SceneObject* object = &m_Content->Node(); object && object != &m_Viewport->Node();
+       object = object->Parent()) {
     origin += Vec2(object->LocalPosition());
   }
   const Rect& content = m_Content->LocalRect();
@@ -66,7 +68,8 @@ Vec2 ScrollView::NormalizedPosition() const {
 
 void ScrollView::SetNormalizedPosition(Vec2 position) {
   const Rect range = Range();
-  m_Content->SetAnchoredPosition(glm::mix(m_Content->AnchoredPosition(), range.max - range.Size() * position, Axes()));
+  m_Content->SetAnchoredPosition(
+      glm::mix(m_Content->AnchoredPosition(), range.max - range.Size() * position, Axes()));
   StopMovement();
 }
 

@@ -1,6 +1,7 @@
 #include "host/ui/Text.h"
 
 #include <limits>
+
 #include "host/draw/Painter.h"
 #include "host/text/GlyphAtlas.h"
 #include "host/ui/CanvasStack.h"
@@ -85,7 +86,8 @@ Vec2 Text::ContentSize() const {
 Vec2 Text::EndPosition() const {
   Arrange();
   const std::vector<float>& widths = m_Layout.LineWidths();
-  return widths.empty() ? LineStart(0) : LineStart(static_cast<int>(widths.size()) - 1) + Vec2(widths.back(), 0);
+  return widths.empty() ? LineStart(0)
+                        : LineStart(static_cast<int>(widths.size()) - 1) + Vec2(widths.back(), 0);
 }
 
 void Text::Arrange() const {
@@ -132,8 +134,10 @@ Vec2 Text::LineStart(int line) const {
 const Sprite* Text::SpriteOf(const TextLayout::Item& item) const {
   if (!m_Sprites) return nullptr;
   size_t index = item.sprite;
-  if (item.sprite < 0 && item.character < 0x80) index = m_Sprites->characters.find(static_cast<char>(item.character));
-  return index < m_Sprites->sprites.size() && m_Sprites->sprites[0] ? m_Sprites->sprites[index].get() : nullptr;
+  if (item.character > ' ' && item.character < 0x80)
+    index = m_Sprites->characters.find(static_cast<char>(item.character));
+  return index < m_Sprites->sprites.size() && m_Sprites->sprites[0] ? m_Sprites->sprites[index].get()
+                                                                    : nullptr;
 }
 
 float Text::SpriteScale() const { return m_ShownSize * m_Sprites->scale / m_Sprites->sprites[0]->size.y; }
@@ -176,8 +180,9 @@ void Text::DrawCharacters(Painter& painter, bool outline) const {
       if (item.rgb && !outline) return painter.Shade(FromRgb(*item.rgb, Alpha()));
       return painter.Shade(Lerp(bottom, top, Clamp01((y + baseline) / m_ShownSize + 0.5f)));
     };
-    painter.Box(glyph.texture, {pen + glyph.bottomLeft, pen + glyph.topRight}, {glyph.uvBottomLeft, glyph.uvTopRight},
-                shadeAt(glyph.bottomLeft.y), shadeAt(glyph.topRight.y));
+    painter.Box(glyph.texture, {pen + glyph.bottomLeft, pen + glyph.topRight},
+                {glyph.uvBottomLeft, glyph.uvTopRight}, shadeAt(glyph.bottomLeft.y),
+                shadeAt(glyph.topRight.y));
   }
 }
 
