@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+
+#include "host/streams/ObjectStream.h"
+
+// Object graphs as MS-NRBF streams.
+namespace orvane::BytesToObjectUtil {
+
+template <class T>
+Bytes ObjectToBytes(const T& object) {
+  return WriteObjectStream(object);
+}
+
+// A default T for no bytes, null when the root is of another class. Throws StreamError on a malformed stream.
+template <class T>
+std::unique_ptr<T> BytesToObject(ByteView bytes) {
+  return bytes.empty() ? std::make_unique<T>() : ReadObjectStream<T>(bytes);
+}
+
+}  // namespace orvane::BytesToObjectUtil
