@@ -3,7 +3,7 @@
 #include "framework/core/GameCoreEntry.h"
 #include "host/content/Template.h"
 #include "host/core/PerRun.h"
-#include "host/device/Application.h"
+#include "host/engine/Application.h"
 
 namespace orvane {
 namespace {
@@ -55,7 +55,7 @@ void GameEntry::Shutdown(ShutdownType type) {
 
 void GameEntry::OnFocusChanged(bool hasFocus) {
   // The window can gain or lose focus while the launch is still loading the tables.
-  if (!IsInitialized() || !SoundExtension::IsInitialized()) return;
+  if (!SoundExtension::IsInitialized()) return;
   if (hasFocus) {
     Log::Info("Application Focus");
     SoundExtension::PlaySound(SoundType::LobbyMusic);

@@ -1,0 +1,46 @@
+#include "framework/core/BaseComponent.h"
+
+#include "framework/GameEntry.h"
+#include "framework/core/GameCoreEntry.h"
+#include "host/core/Time.h"
+#include "host/engine/Application.h"
+
+namespace orvane {
+
+ORVANE_COMPONENT(BaseComponent);
+
+void BaseComponent::DeclareFields(Fields& fields) {
+  fields.Optional("frameRate", m_FrameRate);
+  fields.Optional("gameSpeed", m_GameSpeed);
+  fields.Optional("runInBackground", m_RunInBackground);
+  fields.Optional("neverSleep", m_NeverSleep);
+}
+
+void BaseComponent::OnCreate() {
+  GameCoreComponent::OnCreate();
+  if (GameCoreEntry::GetComponent<BaseComponent>() != this) return SetEnabled(false);
+  Log::SetConsoleAttached(true);
+  Application::SetTargetFrameRate(m_FrameRate);
+  Application::SetRunsInBackground(m_RunInBackground);
+  Application::SetNeverSleeps(m_NeverSleep);
+  Time::SetScale(m_GameSpeed);
+}
+
+void BaseComponent::OnFrame() { GameCoreEntry::Update(Time::DeltaTime(), Time::UnscaledDeltaTime()); }
+
+void BaseComponent::OnLowMemory() {
+  Log::Info("Low memory reported...");
+  if (auto* ui = GameCoreEntry::GetComponent<UIComponent>()) ui->Manager().InstancePool().ReleaseAllUnused();
+  if (auto* resource = GameCoreEntry::GetComponent<ResourceComponent>()) resource->ForceUnloadUnusedAssets();
+}
+
+// Procedures and forms take their leave here, while the rest of the scene still exists.
+void BaseComponent::OnQuit() { GameCoreEntry::Shutdown(); }
+
+void BaseComponent::OnDestroy() {
+  if (!IsEnabled()) return;
+  GameCoreEntry::Shutdown();
+  Log::SetConsoleAttached(false);
+}
+
+}  // namespace orvane

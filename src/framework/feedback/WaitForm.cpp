@@ -1,0 +1,7 @@
+#include "framework/feedback/WaitForm.h"
+
+namespace orvane {
+
+ORVANE_COMPONENT(WaitForm);
+
+}  // namespace orvane
