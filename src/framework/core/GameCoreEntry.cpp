@@ -1,5 +1,7 @@
 #include "framework/core/GameCoreEntry.h"
 
+#include <map>
+
 #include "framework/core/ReferencePool.h"
 #include "framework/log/Log.h"
 #include "host/core/Console.h"
@@ -36,12 +38,12 @@ void GameCoreEntry::Update(float elapseSeconds, float realElapseSeconds) {
 }
 
 void GameCoreEntry::Shutdown() {
-  auto components = std::exchange(*g_Components, {});
-  std::erase_if(components, [](GameCoreComponent* component) { return !component; });
-  std::ranges::reverse(components);
-  std::ranges::stable_sort(components, {}, &GameCoreComponent::ShutdownPriority);
-  for (GameCoreComponent* component : components) {
-    if (component) Console::Guard("the shutdown", [component] { component->Shutdown(); });
+  std::multimap<int, Handle<GameCoreComponent>> byPriority;
+  for (GameCoreComponent* component : std::exchange(*g_Components, {})) {
+    if (component) byPriority.emplace(-component->ShutdownPriority(), component);
+  }
+  for (auto last = byPriority.rbegin(); last != byPriority.rend(); ++last) {
+    if (last->second) Console::Guard("the shutdown", [last] { last->second->Shutdown(); });
   }
   ReferencePool::ClearAll();
 }

@@ -50,7 +50,7 @@ void UIInstancePool::Update(float realElapseSeconds) {
 void UIInstancePool::Release(int capacity) {
   m_AutoReleaseTime = 0;
   std::erase_if(m_Entries, [](const Entry& entry) { return !entry.form; });
-  std::ranges::stable_sort(m_Entries, {}, [](const Entry& entry) { return std::pair(entry.priority, entry.lastUseTime); });
+  std::ranges::sort(m_Entries, {}, [](const Entry& entry) { return std::pair(entry.priority, entry.lastUseTime); });
 
   // They are destroyed only once the list is in order again, because that runs their hooks.
   std::vector<Entry> released;

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "host/content/Settings.h"
+
+// The web addresses that the game opens or posts to. Each is empty while its host is not set.
+namespace orvane::Url {
+
+inline std::string RealNameFreeUrl() { return Settings::Address("realNameFreeHost", "/api/rn/check/qvmt"); }
+inline std::string RealNamePayUrl() { return Settings::Address("realNamePayHost", "/dc1/realName/check"); }
+inline std::string UserServicesUrl() { return Settings::Address("webPagesHost", "/games/services.html"); }
+inline std::string PrivacyPolicyUrl() { return Settings::Address("webPagesHost", "/games/privacy.html"); }
+
+}  // namespace orvane::Url
