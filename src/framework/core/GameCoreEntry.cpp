@@ -17,9 +17,12 @@ PerRun<std::vector<Handle<GameCoreComponent>>> g_Components;
 void GameCoreEntry::RegisterComponent(GameCoreComponent* component) {
   if (!component) return Log::Error("Game Core component is invalid.");
   if (GetComponent(typeid(*component))) {
-    return Log::Error("Game Core component type '{0}' is already exist.", ComponentRegistry::NameOf(*component));
+    return Log::Error("Game Core component type '{0}' is already exist.",
+                      ComponentRegistry::NameOf(*component));
   }
-  const auto isLower = [component](GameCoreComponent* other) { return other && other->Priority() < component->Priority(); };
+  const auto isLower = [component](GameCoreComponent* other) {
+    return other && other->Priority() < component->Priority();
+  };
   g_Components->insert(std::ranges::find_if(*g_Components, isLower), component);
 }
 
@@ -33,7 +36,8 @@ GameCoreComponent* GameCoreEntry::GetComponent(const std::type_info& type) {
 void GameCoreEntry::Update(float elapseSeconds, float realElapseSeconds) {
   // By index: a tick may register a component or shut everything down.
   for (size_t i = 0; i < g_Components->size(); ++i) {
-    if (GameCoreComponent* component = (*g_Components)[i]) component->Update(elapseSeconds, realElapseSeconds);
+    if (GameCoreComponent* component = (*g_Components)[i])
+      component->Update(elapseSeconds, realElapseSeconds);
   }
 }
 

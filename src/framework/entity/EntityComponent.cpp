@@ -37,7 +37,8 @@ Task<Handle<EntityBase>> EntityComponent::Show(std::string_view type, UserData i
   co_return co_await Load(type, kind.root, std::move(info));
 }
 
-Task<Handle<EntityBase>> EntityComponent::ShowUnder(std::string_view type, Handle<SceneObject> parent, UserData info) {
+Task<Handle<EntityBase>> EntityComponent::ShowUnder(std::string_view type, Handle<SceneObject> parent,
+                                                    UserData info) {
   if (EntityBase* entity = TakeUnused(m_Kinds[type])) {
     entity->Node().SetParentKeepingWorldPose(parent);
     entity->Node().SetActive(true);
@@ -47,7 +48,8 @@ Task<Handle<EntityBase>> EntityComponent::ShowUnder(std::string_view type, Handl
   co_return co_await Load(type, parent, std::move(info));
 }
 
-Task<Handle<EntityBase>> EntityComponent::Load(std::string_view type, Handle<SceneObject> parent, UserData info) {
+Task<Handle<EntityBase>> EntityComponent::Load(std::string_view type, Handle<SceneObject> parent,
+                                               UserData info) {
   Kind& kind = m_Kinds[type];
   const DepthGuard loading(kind.loadingCount);
   const bool hasParent = parent;

@@ -8,8 +8,8 @@
 
 namespace orvane {
 
-// Keeps entities by class: shown ones are ticked, hidden ones wait for reuse, the first hidden first. The scene
-// owns them, and one that is destroyed with its parent is forgotten.
+// Keeps entities by class: shown ones are ticked, hidden ones wait for reuse, the first hidden first. The
+// scene owns them, and one that is destroyed with its parent is forgotten.
 class EntityComponent : public GameCoreComponent {
  public:
   // Under the class's own root; a reused entity is first moved to the origin.

@@ -8,7 +8,8 @@ namespace orvane {
 ORVANE_COMPONENT(EventComponent);
 
 void EventComponent::Add(const Handler& handler) {
-  if (FindHandler(handler)) throw GameCoreException("Event '{0}' not allow duplicate handler.", handler.eventId);
+  if (FindHandler(handler))
+    throw GameCoreException("Event '{0}' not allow duplicate handler.", handler.eventId);
   std::vector<Handler>& handlers = m_EventHandlers[handler.eventId];
   // Ended subscriptions keep their place while a delivery may be counting on it.
   if (m_DeliveryDepth == 0) std::erase_if(handlers, [](const Handler& other) { return !other.owner; });
@@ -41,7 +42,8 @@ EventComponent::Handler* EventComponent::FindHandler(const Handler& like) {
 int EventComponent::Count(std::string_view eventId) const {
   const auto found = m_EventHandlers.find(eventId);
   if (found == m_EventHandlers.end()) return 0;
-  return static_cast<int>(std::ranges::count_if(found->second, [](const Handler& handler) { return handler.owner.Get(); }));
+  return static_cast<int>(
+      std::ranges::count_if(found->second, [](const Handler& handler) { return handler.owner.Get(); }));
 }
 
 int EventComponent::EventHandlerCount() const {

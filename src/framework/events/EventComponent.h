@@ -86,7 +86,8 @@ class EventComponent : public GameCoreComponent {
   template <class Named, class Owner, class Result, class Class, class... Parameter>
   static Handler MakeHandler(Owner* owner, Result (Class::*method)(Parameter...)) {
     using Event = std::remove_cvref_t<std::tuple_element_t<0, std::tuple<Parameter..., Named>>>;
-    static_assert(!std::is_void_v<Event>, "Name the event of a handler that takes none: Subscribe<Event>(...)");
+    static_assert(!std::is_void_v<Event>,
+                  "Name the event of a handler that takes none: Subscribe<Event>(...)");
     static_assert(std::is_void_v<Result> || !(std::is_reference_v<Parameter> || ...),
                   "A coroutine outlives its event: take the event by value");
     const auto call = [](Object& object, const MethodBytes& bytes, [[maybe_unused]] const void* event) {

@@ -27,7 +27,8 @@ void CommonMask::OnShow(Callback<> closeAction) {
 
 void CommonMask::Close() {
   if (m_Fade.IsActive() || maskCanvasGroup->Alpha() != 1) return;
-  m_Fade = Tween::Fade(maskCanvasGroup, 0, kFadeSeconds).OnComplete(this, [this] { Node().SetActive(false); });
+  m_Fade =
+      Tween::Fade(maskCanvasGroup, 0, kFadeSeconds).OnComplete(this, [this] { Node().SetActive(false); });
   std::exchange(m_CloseAction, nullptr)();
 }
 

@@ -10,7 +10,8 @@ namespace {
 constexpr std::string_view kUnknownKind = "不存在该红点";
 
 bool FirstStateOf(RedPointType key) {
-  if (key != RedPointType::LevelKeyRedPoint) return key == RedPointType::SignBtn || key == RedPointType::PrizeDrawBtn;
+  if (key != RedPointType::LevelKeyRedPoint)
+    return key == RedPointType::SignBtn || key == RedPointType::PrizeDrawBtn;
   ILevelKeyBadge* levelKey = ILevelKeyBadge::Find();
   return levelKey && levelKey->CanGet();
 }
@@ -41,7 +42,8 @@ void RedPointManager::SetRedPointActive(RedPointType key, bool isActive) {
 }
 
 void RedPointManager::SetRedPointActive(RedPointType key) {
-  if (key == RedPointType::LevelKeyRedPoint || key == RedPointType::WXAddToMyAppBtn) SetRedPointActive(key, FirstStateOf(key));
+  if (key == RedPointType::LevelKeyRedPoint || key == RedPointType::WXAddToMyAppBtn)
+    SetRedPointActive(key, FirstStateOf(key));
 }
 
 }  // namespace orvane

@@ -7,10 +7,18 @@
 
 namespace orvane {
 
-enum class RedPointType { SignBtn, PrizeDrawBtn, WXRecommendBtn, WXAddToMyAppBtn, LevelKeyRedPoint, WXShareToGroupBtn };
+enum class RedPointType {
+  SignBtn,
+  PrizeDrawBtn,
+  WXRecommendBtn,
+  WXAddToMyAppBtn,
+  LevelKeyRedPoint,
+  WXShareToGroupBtn
+};
 
 constexpr auto FieldNames(RedPointType) {
-  return std::to_array<std::string_view>({"SignBtn", "PrizeDrawBtn", "WXRecommendBtn", "WXAddToMyAppBtn", "LevelKeyRedPoint", "WXShareToGroupBtn"});
+  return std::to_array<std::string_view>({"SignBtn", "PrizeDrawBtn", "WXRecommendBtn", "WXAddToMyAppBtn",
+                                          "LevelKeyRedPoint", "WXShareToGroupBtn"});
 }
 
 // Switches the badges that mark something to collect, by kind.

@@ -5,7 +5,8 @@
 namespace orvane::UIExtend {
 
 void ShowTips(std::string message, Callback<> closeAction) {
-  GameEntry::UI().OpenUIForm<TipsForm>(TipsFormOpenArgs{std::move(message), std::move(closeAction)}, UIGroup::TopMost);
+  GameEntry::UI().OpenUIForm<TipsForm>(TipsFormOpenArgs{std::move(message), std::move(closeAction)},
+                                       UIGroup::TopMost);
 }
 
 }  // namespace orvane::UIExtend

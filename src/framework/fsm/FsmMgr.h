@@ -36,8 +36,8 @@ class State : public IReference {
 };
 
 // A small state machine that its owner holds by value and ticks. A state may change, destroy or rebuild the
-// machine from its own hooks: it and its `Owner()` stay valid until the hook returns. Only `CreateState` needs
-// the states' definitions.
+// machine from its own hooks: it and its `Owner()` stay valid until the hook returns. Only `CreateState`
+// needs the states' definitions.
 template <class T>
 class FsmMgr {
  public:

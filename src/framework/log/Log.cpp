@@ -12,7 +12,8 @@ PerRun<bool> g_IsConsoleAttached;
 
 void WriteToConsole(GameCoreLogLevel level, std::string_view message) {
   switch (level) {
-    case GameCoreLogLevel::Debug: return Console::Write(LogLevel::Debug, fmt::format("<color=#888888>{0}</color>", message));
+    case GameCoreLogLevel::Debug:
+      return Console::Write(LogLevel::Debug, fmt::format("<color=#888888>{0}</color>", message));
     case GameCoreLogLevel::Info: return Console::Info(message);
     case GameCoreLogLevel::Warning: return Console::Warning(message);
     default: return Console::Error(message);

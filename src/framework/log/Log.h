@@ -9,8 +9,8 @@ namespace orvane {
 
 enum class GameCoreLogLevel { Debug, Info, Warning, Error, Fatal };
 
-// The game's log: `Log::Info("text")` or `Log::Info("{0} of {1}", a, b)`. Lines go to the host's console while
-// the framework runs. Plain messages, infos of up to three arguments and warnings of one also go to the
+// The game's log: `Log::Info("text")` or `Log::Info("{0} of {1}", a, b)`. Lines go to the host's console
+// while the framework runs. Plain messages, infos of up to three arguments and warnings of one also go to the
 // `ILogBridge`. A fatal line is thrown as a `GameCoreException`.
 class Log {
  public:
@@ -21,23 +21,28 @@ class Log {
   [[noreturn]] static void Fatal(std::string_view message);
 
   template <class First, class... Rest>
-  static void Debug(fmt::format_string<const First&, const Rest&...> format, const First& first, const Rest&... rest) {
+  static void Debug(fmt::format_string<const First&, const Rest&...> format, const First& first,
+                    const Rest&... rest) {
     Write(GameCoreLogLevel::Debug, fmt::format(format, first, rest...), false);
   }
   template <class First, class... Rest>
-  static void Info(fmt::format_string<const First&, const Rest&...> format, const First& first, const Rest&... rest) {
+  static void Info(fmt::format_string<const First&, const Rest&...> format, const First& first,
+                   const Rest&... rest) {
     Write(GameCoreLogLevel::Info, fmt::format(format, first, rest...), sizeof...(Rest) < 3);
   }
   template <class First, class... Rest>
-  static void Warning(fmt::format_string<const First&, const Rest&...> format, const First& first, const Rest&... rest) {
+  static void Warning(fmt::format_string<const First&, const Rest&...> format, const First& first,
+                      const Rest&... rest) {
     Write(GameCoreLogLevel::Warning, fmt::format(format, first, rest...), sizeof...(Rest) == 0);
   }
   template <class First, class... Rest>
-  static void Error(fmt::format_string<const First&, const Rest&...> format, const First& first, const Rest&... rest) {
+  static void Error(fmt::format_string<const First&, const Rest&...> format, const First& first,
+                    const Rest&... rest) {
     Write(GameCoreLogLevel::Error, fmt::format(format, first, rest...), false);
   }
   template <class First, class... Rest>
-  [[noreturn]] static void Fatal(fmt::format_string<const First&, const Rest&...> format, const First& first, const Rest&... rest) {
+  [[noreturn]] static void Fatal(fmt::format_string<const First&, const Rest&...> format, const First& first,
+                                 const Rest&... rest) {
     Fatal(fmt::format(format, first, rest...));
   }
 

@@ -16,9 +16,12 @@ void Park(SceneObject& object) {
 
 ObjectPool::ObjectPool(std::string_view objectType, AssetRef<Template> asset, SceneObject& parent,
                        const std::vector<std::string>& customParentNames, int preLoadCount)
-    : m_ObjectType(objectType), m_Template(std::move(asset)), m_Parent(SceneObject::Create(std::string(objectType), &parent)) {
+    : m_ObjectType(objectType),
+      m_Template(std::move(asset)),
+      m_Parent(SceneObject::Create(std::string(objectType), &parent)) {
   for (int i = 0; i < preLoadCount; ++i) m_Objects.emplace_back(Instantiate());
-  for (const std::string& name : customParentNames) m_CustomParent[name] = SceneObject::Create(name, m_Parent);
+  for (const std::string& name : customParentNames)
+    m_CustomParent[name] = SceneObject::Create(name, m_Parent);
 }
 
 ObjectPoolBase* ObjectPool::Instantiate() {
@@ -56,7 +59,8 @@ ObjectPoolBase* ObjectPool::Spawn(const UserData& info, std::string_view customP
 
 void ObjectPool::Unspawn(ObjectPoolBase& object, const UserData& info) {
   if (!std::exchange(object.m_IsSpawned, false)) return;
-  std::erase_if(m_ActiveObjects, [&object](const ObjectPoolBase* active) { return !active || active == &object; });
+  std::erase_if(m_ActiveObjects,
+                [&object](const ObjectPoolBase* active) { return !active || active == &object; });
   object.OnHide(info);
   Park(object.Node());
   object.m_Args = {};

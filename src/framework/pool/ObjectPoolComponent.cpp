@@ -6,11 +6,13 @@ namespace orvane {
 
 ORVANE_COMPONENT(ObjectPoolComponent);
 
-Task<> ObjectPoolComponent::Create(std::string_view type, std::vector<std::string> customParentNames, int preLoadCount) {
+Task<> ObjectPoolComponent::Create(std::string_view type, std::vector<std::string> customParentNames,
+                                   int preLoadCount) {
   if (m_PoolDic.contains(type)) co_return;
   AssetRef<Template> asset = co_await GameEntry::Resource().LoadTemplate(std::string(type));
   if (m_PoolDic.contains(type)) co_return;
-  m_PoolDic.emplace(type, std::make_shared<ObjectPool>(type, std::move(asset), Node(), customParentNames, preLoadCount));
+  m_PoolDic.emplace(
+      type, std::make_shared<ObjectPool>(type, std::move(asset), Node(), customParentNames, preLoadCount));
 }
 
 std::shared_ptr<ObjectPool> ObjectPoolComponent::FindPool(std::string_view type) const {

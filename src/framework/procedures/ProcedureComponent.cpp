@@ -55,7 +55,8 @@ void ProcedureComponent::ChangeState(std::string_view type) {
   if (type.empty()) throw GameCoreException("State type is invalid.");
   if (!m_Current) throw GameCoreException("Current state is invalid.");
   ProcedureBase* next = GetProcedure(type);
-  if (!next) throw GameCoreException("FSM '{0}' can not change state to '{1}' which is not exist.", "Procedure", type);
+  if (!next)
+    throw GameCoreException("FSM '{0}' can not change state to '{1}' which is not exist.", "Procedure", type);
   m_Current->OnLeave(false);
   Enter(*next);
 }

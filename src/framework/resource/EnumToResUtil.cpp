@@ -5,7 +5,9 @@
 namespace orvane::EnumToResUtil {
 namespace {
 
-Task<AssetRef<Sprite>> Load(std::string address) { return GameEntry::Resource().LoadAsset<Sprite>(std::move(address)); }
+Task<AssetRef<Sprite>> Load(std::string address) {
+  return GameEntry::Resource().LoadAsset<Sprite>(std::move(address));
+}
 
 Task<AssetRef<Sprite>> Load(std::string_view prefix, auto kind) {
   return Load(fmt::format("{}{}", prefix, static_cast<int>(kind)));
@@ -33,8 +35,14 @@ Task<AssetRef<Sprite>> GetNormalEnergyIcon() { return Load("Icon_2"); }
 Task<AssetRef<Sprite>> GetUnLimitEnergyIcon() { return Load("Icon_2_1"); }
 Task<AssetRef<Sprite>> GetMaxEnergyIcon() { return Load("Icon_2_2"); }
 Task<AssetRef<Sprite>> GetStartGameBgSprite(DifficultyLevel level) { return Load("StartGameBg_", level); }
-Task<AssetRef<Sprite>> GetStartGameDifficultyIconSprite(DifficultyLevel level) { return Load("DifficultyIcon_", level); }
-Task<AssetRef<Sprite>> GetStartGameTargetBgSprite(DifficultyLevel level) { return Load("TargetPlateBg_", level); }
-Task<AssetRef<Sprite>> GetStartGameTargetIconSprite(DifficultyLevel level) { return Load("StartGameTitle", level); }
+Task<AssetRef<Sprite>> GetStartGameDifficultyIconSprite(DifficultyLevel level) {
+  return Load("DifficultyIcon_", level);
+}
+Task<AssetRef<Sprite>> GetStartGameTargetBgSprite(DifficultyLevel level) {
+  return Load("TargetPlateBg_", level);
+}
+Task<AssetRef<Sprite>> GetStartGameTargetIconSprite(DifficultyLevel level) {
+  return Load("StartGameTitle", level);
+}
 
 }  // namespace orvane::EnumToResUtil

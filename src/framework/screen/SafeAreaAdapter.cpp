@@ -41,7 +41,8 @@ void SafeAreaAdapter::OnCreate() {
 void SafeAreaAdapter::OnFrame() {
   // These channels fit the panel themselves.
   const std::string channel = ChannelName();
-  if (Application::IsEditor() || (channel != "harmony" && channel != "weixin" && channel != "oppo")) Refresh();
+  if (Application::IsEditor() || (channel != "harmony" && channel != "weixin" && channel != "oppo"))
+    Refresh();
 }
 
 void SafeAreaAdapter::Refresh() {
@@ -59,8 +60,9 @@ void SafeAreaAdapter::ApplySafeArea(const Rect& area) {
   Log::Info("屏幕安全区域适配");
   m_LastSafeArea = area;
   Node().GetOrAddRect().SetAnchors(area.min / Screen::Size(), area.max / Screen::Size());
-  Console::Info(fmt::format("New safe area applied to {0}: x={1}, y={2}, w={3}, h={4} on full extents w={5}, h={6}",
-                            Node().Name(), area.min.x, area.min.y, area.Width(), area.Height(), Screen::Width(), Screen::Height()));
+  Console::Info(fmt::format(
+      "New safe area applied to {0}: x={1}, y={2}, w={3}, h={4} on full extents w={5}, h={6}", Node().Name(),
+      area.min.x, area.min.y, area.Width(), area.Height(), Screen::Width(), Screen::Height()));
 }
 
 }  // namespace orvane

@@ -27,6 +27,8 @@ class SafeAreaAdapter : public Component {
   Rect m_LastSafeArea;
 };
 
-constexpr auto FieldNames(SafeAreaAdapter::SimDevice) { return std::to_array<std::string_view>({"None", "iPhoneX"}); }
+constexpr auto FieldNames(SafeAreaAdapter::SimDevice) {
+  return std::to_array<std::string_view>({"None", "iPhoneX"});
+}
 
 }  // namespace orvane

@@ -47,7 +47,8 @@ void ScrollRectAutoAdsorption::Init() {
 }
 
 int ScrollRectAutoAdsorption::FindNearlyPage(float curNormalizedPos) const {
-  const auto nearest = std::ranges::min_element(m_EachPageNormalizedPos, {}, [=](float page) { return std::abs(page - curNormalizedPos); });
+  const auto nearest = std::ranges::min_element(
+      m_EachPageNormalizedPos, {}, [=](float page) { return std::abs(page - curNormalizedPos); });
   return static_cast<int>(nearest - m_EachPageNormalizedPos.begin()) + 1;
 }
 
@@ -70,7 +71,8 @@ void ScrollRectAutoAdsorption::OnEndDrag(const PointerEvent& event) {
 void ScrollRectAutoAdsorption::OnFrame() {
   if (!m_Layout || TotalPage() == 0) return;
   if (!m_InDrag) {
-    ScrollTo(Lerp(Along(m_ScrollRect->NormalizedPosition()), m_EachPageNormalizedPos[m_CurPage - 1], kGlideSharePerFrame));
+    ScrollTo(Lerp(Along(m_ScrollRect->NormalizedPosition()), m_EachPageNormalizedPos[m_CurPage - 1],
+                  kGlideSharePerFrame));
   }
   if (useDynamicScale) UpdateScale();
 }

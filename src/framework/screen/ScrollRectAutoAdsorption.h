@@ -7,7 +7,9 @@ namespace orvane {
 
 enum class ScrollRectType { Horizontal, Vertical };
 
-constexpr auto FieldNames(ScrollRectType) { return std::to_array<std::string_view>({"Horizontal", "Vertical"}); }
+constexpr auto FieldNames(ScrollRectType) {
+  return std::to_array<std::string_view>({"Horizontal", "Vertical"});
+}
 
 // Beside a scroll view whose content has a grid layout: makes it snap from page to page. Pages count from 1.
 class ScrollRectAutoAdsorption : public Component, public DragHandler {

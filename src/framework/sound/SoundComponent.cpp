@@ -10,7 +10,8 @@ bool SoundComponent::AddSoundGroup(std::string_view soundGroupName, int soundAge
   return m_Groups.try_emplace(std::string(soundGroupName), std::max(soundAgentHelperCount, 0)).second;
 }
 
-int SoundComponent::PlaySound(std::string assetName, std::string_view groupName, const PlaySoundParams& params) {
+int SoundComponent::PlaySound(std::string assetName, std::string_view groupName,
+                              const PlaySoundParams& params) {
   const auto group = m_Groups.find(groupName);
   if (group == m_Groups.end()) throw GameCoreException("Sound group '{0}' is not exist.", groupName);
   if (group->second.empty()) throw GameCoreException("Sound group '{0}' is have no sound agent.", groupName);
@@ -19,7 +20,8 @@ int SoundComponent::PlaySound(std::string assetName, std::string_view groupName,
   return serialId;
 }
 
-Task<> SoundComponent::LoadAndPlay(int serialId, std::string assetName, std::string groupName, PlaySoundParams params) {
+Task<> SoundComponent::LoadAndPlay(int serialId, std::string assetName, std::string groupName,
+                                   PlaySoundParams params) {
   m_SoundsBeingLoaded.insert(serialId);
   AssetRef<AudioClip> clip = co_await GameEntry::Resource().LoadAsset<AudioClip>(assetName);
   if (m_SoundsBeingLoaded.erase(serialId) == 0) co_return GameEntry::Resource().UnloadAsset(std::move(clip));

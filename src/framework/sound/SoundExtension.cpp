@@ -32,12 +32,14 @@ void PlaySound(SoundType type) {
   if (!IsInitialized()) return;
   const SoundData& row = GlobalDataTable::Tables()->TbSoundData->Get(static_cast<int>(type) - 1);
   if (!IsSwitchedOn(row.Loop)) return;
-  (*g_SoundDic)[type] = GameEntry::Sound().PlaySound(SoundTypeUtil::ToStr(type), row.Loop ? kMusicGroup : kSoundGroup,
-                                                     {.Time = row.Time, .Loop = row.Loop, .VolumeInSoundGroup = row.Volume});
+  (*g_SoundDic)[type] =
+      GameEntry::Sound().PlaySound(SoundTypeUtil::ToStr(type), row.Loop ? kMusicGroup : kSoundGroup,
+                                   {.Time = row.Time, .Loop = row.Loop, .VolumeInSoundGroup = row.Volume});
 }
 
 void StopSound(SoundType type) {
-  if (const auto last = g_SoundDic->find(type); last != g_SoundDic->end()) GameEntry::Sound().StopSound(last->second);
+  if (const auto last = g_SoundDic->find(type); last != g_SoundDic->end())
+    GameEntry::Sound().StopSound(last->second);
 }
 
 }  // namespace orvane::SoundExtension

@@ -17,9 +17,13 @@ IChannelFiles* Channel() {
 
 }  // namespace
 
-std::string FileRoot() { return Channel() ? Channel()->GetPersistentDataPath() : Device::PersistentDataPath(); }
+std::string FileRoot() {
+  return Channel() ? Channel()->GetPersistentDataPath() : Device::PersistentDataPath();
+}
 
-bool IsFileExist(const std::string& path) { return Channel() ? Channel()->ExistsFile(path) : Files::Exists(path); }
+bool IsFileExist(const std::string& path) {
+  return Channel() ? Channel()->ExistsFile(path) : Files::Exists(path);
+}
 
 Bytes ReadAllBytes(const std::string& path) {
   if (!IsFileExist(path)) Log::Error("文件不存在：" + path);

@@ -45,9 +45,11 @@ void GuiForm::OnClose(bool isShutdown, const UserData& userData, bool isPopStack
 }
 
 void GuiForm::OnDepthChanged(int uiGroupDepth, int depthInUIGroup) {
-  const int delta = uiGroupDepth * UIFormGroup::kDepthFactor + depthInUIGroup * kDepthFactor + m_OriginalDepth - Depth();
+  const int delta =
+      uiGroupDepth * UIFormGroup::kDepthFactor + depthInUIGroup * kDepthFactor + m_OriginalDepth - Depth();
   if (delta == 0) return;
-  for (Canvas* canvas : Node().GetAllInChildren<Canvas>()) canvas->SetSortingOrder(canvas->SortingOrder() + delta);
+  for (Canvas* canvas : Node().GetAllInChildren<Canvas>())
+    canvas->SetSortingOrder(canvas->SortingOrder() + delta);
 }
 
 void GuiForm::Close(std::function<void()> afterClose) {

@@ -9,8 +9,8 @@
 
 namespace orvane {
 
-// The base of every screen: it fills its group's canvas, sorts itself by depth, gives its buttons their click,
-// and zooms `content` in and out. Wire buttons in OnInit, set up in OnOpen and undo that in OnClose.
+// The base of every screen: it fills its group's canvas, sorts itself by depth, gives its buttons their
+// click, and zooms `content` in and out. Wire buttons in OnInit, set up in OnOpen and undo that in OnClose.
 class GuiForm : public UIFormLogic {
  public:
   static constexpr int kDepthFactor = 100;

@@ -5,7 +5,8 @@
 
 namespace orvane {
 
-// A dialog, whose `content` slides in from above. Its other parts are optional, and only `closeBtn` is wired here.
+// A dialog, whose `content` slides in from above. Its other parts are optional, and only `closeBtn` is wired
+// here.
 class PopUpBase : public GuiForm {
  public:
   void DeclareFields(Fields& fields) override;

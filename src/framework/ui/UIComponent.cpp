@@ -42,7 +42,8 @@ bool UIComponent::AddUIGroup(std::string name, int depth) {
   return m_UIManager.AddUIGroup(std::move(name), depth, *m_InstanceRoot);
 }
 
-void UIComponent::OpenUIForm(std::string_view formType, UserData userData, std::string_view uiGroup, bool isPopStack) {
+void UIComponent::OpenUIForm(std::string_view formType, UserData userData, std::string_view uiGroup,
+                             bool isPopStack) {
   if (IsFormOpen(formType)) return Log::Warning("panel: {0} is Already opened", formType);
   // Recorded before the form's hooks run, since those may already close it.
   const auto record = [&](int serialId) {
@@ -96,12 +97,14 @@ void UIComponent::CloseAllUIFormsBut(std::string_view formType) {
 
 void UIComponent::CloseAllLoadedUIForms(const UserData& userData) {
   // A loading form keeps its record, or it would open and could never be closed.
-  std::erase_if(m_ShowingForms, [this](const auto& showing) { return !m_UIManager.IsLoadingUIForm(showing.second); });
+  std::erase_if(m_ShowingForms,
+                [this](const auto& showing) { return !m_UIManager.IsLoadingUIForm(showing.second); });
   m_UIManager.CloseAllLoadedUIForms(userData);
 }
 
 void UIComponent::StartPopFirstStackForm() {
-  const bool isRunning = m_UIManager.HasUIForm(m_PopStackSerialId) || m_UIManager.IsLoadingUIForm(m_PopStackSerialId);
+  const bool isRunning =
+      m_UIManager.HasUIForm(m_PopStackSerialId) || m_UIManager.IsLoadingUIForm(m_PopStackSerialId);
   if (!isRunning) PopStackForm();
 }
 

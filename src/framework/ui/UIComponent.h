@@ -39,13 +39,14 @@ class UIComponent : public GameCoreComponent {
   void CloseAllLoadedUIForms(const UserData& userData = {});
   void CloseUIForm(const UIFormLogic& formLogic);
 
-  void OpenUIForm(std::string_view formType, UserData userData, std::string_view uiGroup, bool isPopStack = false);
+  void OpenUIForm(std::string_view formType, UserData userData, std::string_view uiGroup,
+                  bool isPopStack = false);
   void CloseUIForm(std::string_view formType);
   bool IsFormOpen(std::string_view formType) const { return m_ShowingForms.contains(formType); }
   UIFormLogic* GetUIForm(std::string_view formType) const;
 
-  // The pop-up queue. Pushing shows nothing: `StartPopFirstStackForm` starts a run, in which each form's close
-  // opens the next.
+  // The pop-up queue. Pushing shows nothing: `StartPopFirstStackForm` starts a run, in which each form's
+  // close opens the next.
   template <class T>
   void PushFormToStack(std::string_view uiGroup, UserData userData = {}) {
     m_UIFormStack.push_back({TypeName<T>(), std::string(uiGroup), std::move(userData)});
@@ -69,7 +70,9 @@ class UIComponent : public GameCoreComponent {
   UIManager& Manager() { return m_UIManager; }
 
   void DeclareFields(Fields& fields) override;
-  void Update(float elapseSeconds, float realElapseSeconds) override { m_UIManager.Update(elapseSeconds, realElapseSeconds); }
+  void Update(float elapseSeconds, float realElapseSeconds) override {
+    m_UIManager.Update(elapseSeconds, realElapseSeconds);
+  }
   void Shutdown() override;
 
  private:

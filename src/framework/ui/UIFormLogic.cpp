@@ -34,7 +34,8 @@ void UIFormLogic::SetPaused(bool paused) {
 }
 
 void UIFormLogic::ReportHookFailure(std::string_view hookName, const std::exception& error) const {
-  Log::Error("UI form '[{0}]{1}' {2} with exception '{3}'.", m_SerialId, m_UIFormAssetName, hookName, error.what());
+  Log::Error("UI form '[{0}]{1}' {2} with exception '{3}'.", m_SerialId, m_UIFormAssetName, hookName,
+             error.what());
   // Also counted, so that a scripted run fails on it.
   Console::ReportUnhandled(m_UIFormAssetName, std::current_exception());
 }

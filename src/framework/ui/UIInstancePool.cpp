@@ -37,7 +37,8 @@ void UIInstancePool::SetLocked(const UIFormLogic& form, bool locked) { EntryOf(f
 void UIInstancePool::SetPriority(const UIFormLogic& form, int priority) { EntryOf(form).priority = priority; }
 
 UIInstancePool::Entry& UIInstancePool::EntryOf(const UIFormLogic& form) {
-  const auto found = std::ranges::find(m_Entries, form.Id(), [](const Entry& entry) { return entry.form.Id(); });
+  const auto found =
+      std::ranges::find(m_Entries, form.Id(), [](const Entry& entry) { return entry.form.Id(); });
   if (found == m_Entries.end()) throw GameCoreException("UI form instance is invalid.");
   return *found;
 }
@@ -50,7 +51,8 @@ void UIInstancePool::Update(float realElapseSeconds) {
 void UIInstancePool::Release(int capacity) {
   m_AutoReleaseTime = 0;
   std::erase_if(m_Entries, [](const Entry& entry) { return !entry.form; });
-  std::ranges::sort(m_Entries, {}, [](const Entry& entry) { return std::pair(entry.priority, entry.lastUseTime); });
+  std::ranges::sort(m_Entries, {},
+                    [](const Entry& entry) { return std::pair(entry.priority, entry.lastUseTime); });
 
   // They are destroyed only once the list is in order again, because that runs their hooks.
   std::vector<Entry> released;
@@ -61,7 +63,8 @@ void UIInstancePool::Release(int capacity) {
       entry = goes ? m_Entries.erase(entry) : entry + 1;
     }
   };
-  takeOutWhere([this](const Entry& entry) { return Time::RealNow() - entry.lastUseTime >= m_Settings.expireTime; });
+  takeOutWhere(
+      [this](const Entry& entry) { return Time::RealNow() - entry.lastUseTime >= m_Settings.expireTime; });
   takeOutWhere([&](const Entry&) { return Count() > capacity; });
 
   for (Entry& entry : released) {

@@ -65,7 +65,8 @@ Task<> UIManager::LoadAndOpen(int serialId, UIFormGroup* group, OpenUIFormInfo i
   Open(*form, serialId, *group, info, true);
 }
 
-void UIManager::Open(UIFormLogic& form, int serialId, UIFormGroup& group, const OpenUIFormInfo& info, bool isNewInstance) {
+void UIManager::Open(UIFormLogic& form, int serialId, UIFormGroup& group, const OpenUIFormInfo& info,
+                     bool isNewInstance) {
   form.Node().SetParent(&group.GetCachedCanvas().Node());
   form.Node().SetLocalScale(1);
   form.m_SerialId = serialId;
@@ -89,7 +90,8 @@ void UIManager::CloseUIForm(int serialId, const UserData& userData) {
   group->Remove(*form);
   form->Call("OnClose", &UIFormLogic::OnClose, m_IsShutdown, userData, bool{form->m_PopStack});
   group->Refresh();
-  CloseUIFormComplete.Emit(CloseUIFormCompleteEventArgs::Create(serialId, form->m_UIFormAssetName, group, userData));
+  CloseUIFormComplete.Emit(
+      CloseUIFormCompleteEventArgs::Create(serialId, form->m_UIFormAssetName, group, userData));
   m_RecycleQueue.emplace_back(form);
 }
 
@@ -118,16 +120,19 @@ UIFormLogic* UIManager::GetUIForm(int serialId) const {
 }
 
 UIFormLogic* UIManager::GetUIForm(std::string_view assetName) const {
-  return FindForm(m_UIGroups, [assetName](const UIFormLogic& form) { return form.UIFormAssetName() == assetName; });
+  return FindForm(m_UIGroups,
+                  [assetName](const UIFormLogic& form) { return form.UIFormAssetName() == assetName; });
 }
 
 bool UIManager::IsLoadingUIForm(std::string_view assetName) const {
-  return std::ranges::any_of(m_UIFormsBeingLoaded, [assetName](const auto& entry) { return entry.second == assetName; });
+  return std::ranges::any_of(m_UIFormsBeingLoaded,
+                             [assetName](const auto& entry) { return entry.second == assetName; });
 }
 
 std::vector<Handle<UIFormLogic>> UIManager::GetAllLoadedUIForms() const {
   std::vector<Handle<UIFormLogic>> forms;
-  for (const UIFormGroup& group : m_UIGroups) forms.insert(forms.end(), group.Forms().begin(), group.Forms().end());
+  for (const UIFormGroup& group : m_UIGroups)
+    forms.insert(forms.end(), group.Forms().begin(), group.Forms().end());
   return forms;
 }
 

@@ -70,7 +70,8 @@ class UIManager : public Object {
 
  private:
   Task<> LoadAndOpen(int serialId, UIFormGroup* group, OpenUIFormInfo info);
-  void Open(UIFormLogic& form, int serialId, UIFormGroup& group, const OpenUIFormInfo& info, bool isNewInstance);
+  void Open(UIFormLogic& form, int serialId, UIFormGroup& group, const OpenUIFormInfo& info,
+            bool isNewInstance);
   void RecycleClosedForms();
 
   std::deque<UIFormGroup> m_UIGroups;

@@ -22,7 +22,8 @@ std::vector<glm::vec3> CreatTwoBezierCurve(glm::vec3 startPoint, glm::vec3 endPo
   return Sample(startPoint, endPoint, middlePoint, 10);
 }
 
-std::vector<glm::vec3> CreatTwoBezierCurveMore(glm::vec3 startPoint, glm::vec3 endPoint, glm::vec3 middlePoint) {
+std::vector<glm::vec3> CreatTwoBezierCurveMore(glm::vec3 startPoint, glm::vec3 endPoint,
+                                               glm::vec3 middlePoint) {
   return Sample(startPoint, endPoint, middlePoint, 100);
 }
 

@@ -9,6 +9,7 @@ namespace orvane::BezierUtil {
 // 11 points.
 std::vector<glm::vec3> CreatTwoBezierCurve(glm::vec3 startPoint, glm::vec3 endPoint, glm::vec3 middlePoint);
 // 101 points.
-std::vector<glm::vec3> CreatTwoBezierCurveMore(glm::vec3 startPoint, glm::vec3 endPoint, glm::vec3 middlePoint);
+std::vector<glm::vec3> CreatTwoBezierCurveMore(glm::vec3 startPoint, glm::vec3 endPoint,
+                                               glm::vec3 middlePoint);
 
 }  // namespace orvane::BezierUtil

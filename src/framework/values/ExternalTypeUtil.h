@@ -13,6 +13,8 @@ inline glm::vec2 NewVector2(const vector2& v) { return {v.X, v.Y}; }
 inline glm::vec3 NewVector3(const vector3& v) { return {v.X, v.Y, v.Z}; }
 inline glm::vec4 NewVector4(const vector4& v) { return {v.X, v.Y, v.Z, v.W}; }
 // Undoes the `multiplier` that the table's values were written with.
-inline glm::vec2 ToVector2(const vector2& v, int multiplier) { return NewVector2(v) / static_cast<float>(multiplier); }
+inline glm::vec2 ToVector2(const vector2& v, int multiplier) {
+  return NewVector2(v) / static_cast<float>(multiplier);
+}
 
 }  // namespace orvane::ExternalTypeUtil
