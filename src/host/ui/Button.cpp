@@ -25,7 +25,8 @@ void Control::DeclareFields(Fields& fields) {
 }
 
 void Control::OnCreate() {
-  if (!Node().Get<Graphic>()) Node().Add<HitArea>();
+  const auto* graphic = Node().Get<Graphic>();
+  if (!graphic || !graphic->IsRaycastTarget()) Node().Add<HitArea>();
 }
 
 bool Control::IsInteractable() const {

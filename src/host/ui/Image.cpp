@@ -27,6 +27,10 @@ void Image::DeclareFields(Fields& fields) {
 
 void Image::OnCreate() {
   m_IsPlainBox = !m_Sprite && GetColor() != Color();
+  TakeSizeIfNone();
+}
+
+void Image::TakeSizeIfNone() {
   const RectTransform& rect = GetRect();
   if (rect.SizeDelta() == Vec2(0) && rect.AnchorMin() == rect.AnchorMax()) SetNativeSize();
 }
@@ -34,6 +38,7 @@ void Image::OnCreate() {
 void Image::SetSprite(AssetRef<Sprite> sprite) {
   m_Sprite = std::move(sprite);
   m_IsPlainBox = false;
+  TakeSizeIfNone();
 }
 
 void Image::SetNativeSize() {

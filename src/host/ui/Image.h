@@ -30,6 +30,7 @@ class Image final : public Graphic {
 
  private:
   void OnCreate() override;
+  void TakeSizeIfNone();
   Rect Area() const;
   Rect FilledShare() const;
   void DrawSliced(Painter& painter, const Rect& area, const Rect& filled) const;
