@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <unordered_map>
 #include <vector>
@@ -26,6 +27,8 @@ class MapTable {
   const std::vector<Row>& DataList() const { return m_DataList; }
   const std::unordered_map<int, const Row*>& DataMap() const { return m_DataMap; }
   int Count() const { return static_cast<int>(m_DataList.size()); }
+  // The nearest position that holds a row.
+  int ClampPosition(int position) const { return std::max(0, std::min(position, Count() - 1)); }
 
   // Throws std::out_of_range for an absent id.
   const Row& Get(int id) const {

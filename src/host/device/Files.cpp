@@ -118,6 +118,10 @@ void Files::CreateFolder(const std::string& path) {
   if (error) Fail("create", path, error.value());
 }
 
+void Files::DeleteEmptyFolder(const std::string& path) {
+  if (rmdir(path.c_str()) != 0) Fail("delete", path);
+}
+
 std::vector<std::string> Files::List(const std::string& folder) {
   std::vector<std::string> names;
   std::error_code error;

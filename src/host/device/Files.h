@@ -31,6 +31,7 @@ class Files {
   static void Delete(const std::string& path);
 
   static void CreateFolder(const std::string& path);
+  static void DeleteEmptyFolder(const std::string& path);
   // The sorted names of the files directly in a folder; none when the folder is missing.
   static std::vector<std::string> List(const std::string& folder);
 };

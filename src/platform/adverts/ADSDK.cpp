@@ -1,0 +1,110 @@
+#include "platform/adverts/ADSDK.h"
+
+#include "framework/GameEntry.h"
+#include "framework/log/Log.h"
+#include "framework/sound/SoundExtension.h"
+#include "framework/ui/UIComponent.h"
+#include "framework/ui/UIExtend.h"
+#include "host/core/Console.h"
+#include "host/engine/Application.h"
+#include "host/tasks/Waits.h"
+#include "platform/channel/ChannelSDKManager.h"
+#include "platform/payment/PaymentSDK.h"
+#include "playerdata/online/WireJson.h"
+#include "playerdata/records/LocalSettingData.h"
+
+namespace orvane {
+
+class WaitForm;
+
+namespace {
+
+constexpr std::chrono::seconds kVideoGap(2);
+constexpr std::chrono::milliseconds kVibrationGap(500);
+
+// Leaves out the record's purchase token, so that printing it is safe.
+struct MakeUpResult {
+  std::string purchaseOrderId;
+  std::string productId;
+  std::int64_t purchaseTime = 0;
+
+  static void DescribeFields(auto&& field) {
+    field("purchaseOrderId", &MakeUpResult::purchaseOrderId);
+    field("productId", &MakeUpResult::productId);
+    field("purchaseTime", &MakeUpResult::purchaseTime);
+  }
+};
+
+LocalSettingData& Switches() { return UserDataManager::LocalData<LocalSettingData>(); }
+
+void ResumeMusic() {
+  if (Switches().MusicState() == CheckedState::On) SoundExtension::PlaySound(SoundType::LobbyMusic);
+}
+
+// Whether `gap` has passed since `last`, which then moves to now.
+bool PassGate(DateTime& last, TimeSpan gap) {
+  if (DateTime::Now() - last < gap) return false;
+  last = DateTime::Now();
+  return true;
+}
+
+}  // namespace
+
+ORVANE_COMPONENT(ADSDK);
+
+void ADSDK::ShowAD(Callback<> success) {
+  const auto finish = [success](bool isRewarded) {
+    if (isRewarded) success();
+    ResumeMusic();
+  };
+  if (Application::IsEditor()) return finish(true);
+  if (!PassGate(m_LastShowTime, kVideoGap)) return UIExtend::ShowTips("广告正在加载中，请稍后再试");
+  SoundExtension::StopSound(SoundType::LobbyMusic);
+  ChannelSDKManager::Instance()->ShowRewardedVideoAd({this, finish});
+}
+
+void ADSDK::Vibrate() {
+  if (Switches().VibrationState() == CheckedState::On && PassGate(m_LastVibrateTime, kVibrationGap)) {
+    ChannelSDKManager::Instance()->Vibrate();
+  }
+}
+
+void ADSDK::Comment(Callback<> success) {
+  if (Application::IsEditor()) {
+    Log::Info("编辑器模式：模拟好评成功");
+    return success();
+  }
+  const auto finish = [success](bool hasRated) {
+    if (hasRated) success();
+  };
+  ChannelSDKManager::Instance()->ShowComment({this, finish});
+}
+
+void ADSDK::Login(Callback<> done) {
+  GameEntry::UI().OpenUIForm<WaitForm>(nullptr, UIGroup::TopMost);
+  m_LoginCallBack = std::move(done);
+}
+
+bool ADSDK::Receive(std::string_view receiver, const std::string& text) {
+  if (receiver == "MakeUpHM") {
+    MakeUpHM(text);
+    return true;
+  }
+  return receiver == "OnInitCallBack" || receiver == "OnLoginCallBack" || receiver == "OnVerifyPlayerHMCallBack" ||
+         receiver == "OnQueryEnvHMCallback";
+}
+
+Task<> ADSDK::MakeUpHM(std::string json) {
+  MakeUpResult record;
+  try {
+    record = WireJson::Parse<MakeUpResult>(json);
+  } catch (const std::exception& error) {
+    Log::Warning(error.what());
+  }
+  Console::Info("[鸿蒙调用]MakeUpHM:" + WireJson::Print(record));
+  if (record.productId.empty()) co_return Console::Info("没有找到对应商品");
+  co_await Until(UserDataManager::IsLoaded);
+  PaymentSDK::Ins()->GetGoodsByGoodsId(record.productId);
+}
+
+}  // namespace orvane

@@ -1,0 +1,90 @@
+#include "playerdata/online/PlayerDataOnlineAsync.h"
+
+#include "framework/log/Log.h"
+#include "host/content/Settings.h"
+#include "host/net/Http.h"
+#include "playerdata/online/TouristLogin.h"
+#include "playerdata/online/WireJson.h"
+
+namespace orvane {
+namespace {
+
+constexpr float kTimeoutSeconds = 2;
+
+constexpr std::pair<int, PropType> kPropIds[] = {{374, PropType::Ice},       {375, PropType::Meteorite},
+                                                 {376, PropType::Laser},     {377, PropType::LineOfSight},
+                                                 {378, PropType::HourGlass}, {379, PropType::Bomb}};
+
+struct OnlineProp {
+  int propID = 0;
+  int propCnt = 0;
+
+  static void DescribeFields(auto&& field) {
+    field("propID", &OnlineProp::propID);
+    field("propCnt", &OnlineProp::propCnt);
+  }
+};
+
+struct OnlineData {
+  int userId = 0;
+  std::int64_t coinCount = 0;
+  int userCurLevel = 0;
+  bool isRealName = false;
+  std::string updateTime;
+  std::vector<OnlineProp> props;
+
+  static void DescribeFields(auto&& field) {
+    field("userId", &OnlineData::userId);
+    field("coinCount", &OnlineData::coinCount);
+    field("userCurLevel", &OnlineData::userCurLevel);
+    field("isRealName", &OnlineData::isRealName);
+    field("updateTime", &OnlineData::updateTime);
+    field("props", &OnlineData::props);
+  }
+};
+
+// The service may quote the token back.
+std::string WithoutToken(std::string text) {
+  const std::string& token = TouristLogin::UserToken();
+  for (size_t at = 0; !token.empty() && (at = text.find(token, at)) != std::string::npos;) {
+    text.erase(at, token.size());
+  }
+  return text;
+}
+
+PlayerData ToPlayerData(const HttpResponse& response) {
+  if (!response.IsSuccess()) throw std::runtime_error(response.error);
+  const auto reply = WireJson::Parse<ServiceReply<OnlineData>>(response.body);
+  Log::Info("服务区数据：" + WithoutToken(response.body));
+  if (reply.code != 0) throw std::runtime_error(reply.msg);
+
+  const OnlineData& data = WireJson::Required(reply.data);
+  TouristLoginRespData& guest = TouristLogin::LastReply().value().data.value();
+  guest.userId = data.userId;
+  PlayerData save{.UpdateTime = data.updateTime,
+                  .GameData = {.UserCurLevel = data.userCurLevel, .CoinCount = data.coinCount},
+                  .UserData = {.Name = guest.nikeName, .IsRealName = data.isRealName}};
+  for (const OnlineProp& prop : data.props) {
+    for (const auto& [id, type] : kPropIds) {
+      if (prop.propID == id) *save.GameData.PropCount(type) = prop.propCnt;
+    }
+  }
+  return save;
+}
+
+}  // namespace
+
+Task<std::optional<PlayerData>> PlayerDataOnlineAsync::LoadPlayerDataOnline() {
+  try {
+    const std::string url = Settings::Address("playerDataHost", "/game/tq/data/load");
+    if (url.empty()) co_return std::nullopt;
+    HttpRequest request = HttpRequest::PostJson(url, "", kTimeoutSeconds);
+    request.headers.emplace_back("token", TouristLogin::UserToken());
+    co_return ToPlayerData(co_await Http::Send(std::move(request)));
+  } catch (const std::exception& error) {
+    Log::Error(WithoutToken(error.what()));
+    co_return std::nullopt;
+  }
+}
+
+}  // namespace orvane

@@ -1,0 +1,126 @@
+#include "playerdata/records/LocalShopData.h"
+
+#include "config/GlobalDataTable.h"
+#include "framework/log/Log.h"
+
+namespace orvane {
+namespace {
+
+using std::chrono::hours;
+
+constexpr int kFirstChargePack = 0;
+constexpr int kDailyPack = 1;
+constexpr int kDefaultAdTimes = 5;
+
+const MapTable<GiftPackData>& Packs() { return *GlobalDataTable::Tables()->TbGiftPackData; }
+
+int AdTimesPerDay() {
+  const auto& rows = GlobalDataTable::Tables()->TbShopCoinData->DataList();
+  return rows.empty() ? kDefaultAdTimes : rows.front().Times.value_or(kDefaultAdTimes);
+}
+
+bool IsWindowOpen(const GiftPackData& row, DateTime start) {
+  const DateTime now = DateTime::Now();
+  return now >= start && now - start < hours(row.ApperTime);
+}
+
+}  // namespace
+
+void LocalShopData::InitDefaults() { m_RemainAdTimes = AdTimesPerDay(); }
+
+int LocalShopData::RemainAdTimes() {
+  if (!m_LastAdTime.IsToday()) SetRemainAdTimes(AdTimesPerDay());
+  return m_RemainAdTimes;
+}
+
+void LocalShopData::SetRemainAdTimes(int times) {
+  m_LastAdTime = DateTime::Now();
+  Store(m_RemainAdTimes, times);
+}
+
+GiftPackBaseData* LocalShopData::FindPack(int id) {
+  const auto found = std::ranges::find(m_GiftPackBaseDataList, id, &GiftPackBaseData::Id);
+  return found == m_GiftPackBaseDataList.end() ? nullptr : &*found;
+}
+
+GiftPackBaseData& LocalShopData::OpenPack(int id) {
+  GiftPackBaseData* pack = FindPack(id);
+  if (!pack) pack = &m_GiftPackBaseDataList.emplace_back(GiftPackBaseData{.Id = id, .IsRefresh = true});
+  if (pack->UnlockTime.IsNever()) Store(pack->UnlockTime, DateTime::Now());
+  return *pack;
+}
+
+DateTime LocalShopData::GetGiftPackUnLockTime(int id) { return OpenPack(id).UnlockTime; }
+
+DateTime LocalShopData::GetGiftPackPurchaseTime(int id) {
+  const GiftPackBaseData* pack = FindPack(id);
+  return pack ? pack->PurchaseTime : DateTime();
+}
+
+void LocalShopData::UserBuyGiftPack(int id) {
+  const GiftPackData& row = Packs().Get(id);
+  GiftPackBaseData& pack = OpenPack(id);
+  pack.PurchaseTime = DateTime::Now();
+  if (row.Style.LimitType == GiftPackLimitType::EveryDay) {
+    pack.UnlockTime = pack.PurchaseTime + hours(row.DisappearTime);
+  }
+  Write();
+}
+
+bool LocalShopData::RollPassedWindow(const GiftPackData& row, GiftPackBaseData& pack) {
+  const TimeSpan age = DateTime::Now() - pack.UnlockTime;
+  if (age < hours(std::max(row.ApperTime, 0))) return false;
+  const hours step(std::max(row.DisappearTime, 1));
+  pack.UnlockTime = pack.UnlockTime + step * (age / step + 1);
+  Store(pack.IsRefresh, true);
+  return true;
+}
+
+bool LocalShopData::IsUserHasOnlyOneGiftToBuy() {
+  for (const GiftPackData& row : Packs().DataList()) {
+    GiftPackBaseData& pack = OpenPack(row.Id);
+    if (row.Style.LimitType != GiftPackLimitType::OnlyOne) continue;
+    if (IsWindowOpen(row, pack.UnlockTime - std::chrono::seconds(1)) && pack.PurchaseTime.IsNever()) {
+      SetIsEndFirstChargeOn(false);
+      return true;
+    }
+    if (RollPassedWindow(row, pack)) return false;
+  }
+  return false;
+}
+
+bool LocalShopData::IsUserHasEveryDayGiftToBuy() {
+  for (const GiftPackData& row : Packs().DataList()) {
+    GiftPackBaseData& pack = OpenPack(row.Id);
+    if (row.Style.LimitType != GiftPackLimitType::EveryDay) continue;
+    if (IsWindowOpen(row, pack.UnlockTime)) {
+      SetIsTodayGiftEndOn(false);
+      return true;
+    }
+    if (RollPassedWindow(row, pack)) {
+      Log::Info("每日礼包剩余解锁时间：{}", TotalHours(pack.UnlockTime - DateTime::Now()));
+      return false;
+    }
+  }
+  return false;
+}
+
+bool LocalShopData::IsUserHadPurchaseOnlyOne() {
+  for (const GiftPackData& row : Packs().DataList()) {
+    if (row.Style.LimitType == GiftPackLimitType::OnlyOne) return !GetGiftPackPurchaseTime(row.Id).IsNever();
+  }
+  return false;
+}
+
+bool LocalShopData::TakeRefresh(int id) {
+  GiftPackBaseData* pack = FindPack(id);
+  if (!pack || !pack->IsRefresh) return false;
+  Store(pack->IsRefresh, false);
+  return true;
+}
+
+bool LocalShopData::IsOnlyOneGiftFresh() { return IsUserHasOnlyOneGiftToBuy() && TakeRefresh(kFirstChargePack); }
+
+bool LocalShopData::IsEveryDayGiftFresh() { return IsUserHasEveryDayGiftToBuy() && TakeRefresh(kDailyPack); }
+
+}  // namespace orvane
