@@ -104,6 +104,7 @@ Driver::Driver(Options options) : m_Options(std::move(options)), m_Dice(~m_Optio
     if (level >= LogLevel::Error) m_LastError = text;
     Record(fmt::format("[{}] {}", Console::NameOf(level), text));
   });
+  if (m_Options.channel == "android") m_Activity.emplace(*this);
   if (m_Options.launch) LaunchGame();
 }
 

@@ -7,13 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "drive/ScriptedActivity.h"
 #include "host/core/Random.h"
 #include "host/engine/Engine.h"
 #include "host/scene/SceneObject.h"
 
 namespace orvane {
-
-class Driver;
 
 // A command that failed, or an error that the game did not handle.
 struct DriveError : std::runtime_error {
@@ -107,6 +106,7 @@ class Driver {
   std::string m_LastError;
   int m_ReportedErrors = 0;
   TemporaryFolder m_TemporarySaves;
+  std::optional<ScriptedActivity> m_Activity;
   std::optional<Engine> m_Engine;
 };
 

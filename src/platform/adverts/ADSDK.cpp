@@ -4,7 +4,7 @@
 #include "framework/log/Log.h"
 #include "framework/sound/SoundExtension.h"
 #include "framework/ui/UIComponent.h"
-#include "framework/ui/UIExtend.h"
+#include "framework/feedback/UIExtend.h"
 #include "host/core/Console.h"
 #include "host/engine/Application.h"
 #include "host/tasks/Waits.h"

@@ -54,7 +54,7 @@ void ChannelSDKManager::OnCreate() {
 void ChannelSDKManager::OnDestroy() { m_Bridges.reset(); }
 
 void ChannelSDKManager::OnFrame() {
-  if (m_CurrentChannelSDK) m_CurrentChannelSDK->Update(Time::Delta());
+  if (m_CurrentChannelSDK) m_CurrentChannelSDK->Update(Time::DeltaTime());
 }
 
 void ChannelSDKManager::OnFocusChanged(bool hasFocus) {

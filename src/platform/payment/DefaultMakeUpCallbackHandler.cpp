@@ -1,6 +1,6 @@
 #include "platform/payment/DefaultMakeUpCallbackHandler.h"
 
-#include "framework/ui/UIExtend.h"
+#include "framework/feedback/UIExtend.h"
 #include "host/core/Console.h"
 #include "host/tasks/Waits.h"
 #include "platform/payment/PaymentSDK.h"

@@ -2,7 +2,7 @@
 
 #include "framework/GameEntry.h"
 #include "framework/ui/UIComponent.h"
-#include "framework/ui/UIExtend.h"
+#include "framework/feedback/UIExtend.h"
 #include "host/engine/Application.h"
 #include "platform/channel/ChannelSDKManager.h"
 #include "platform/payment/Product.h"
