@@ -26,13 +26,17 @@ bool FrameworkBridges::ExistsFile(const std::string& path) { return Channel().Ex
 
 Bytes FrameworkBridges::ReadAllBytes(const std::string& path) { return Channel().ReadAllBytes(path); }
 
-void FrameworkBridges::WriteAllBytes(const std::string& path, ByteView bytes) { Channel().WriteAllBytes(path, bytes); }
+void FrameworkBridges::WriteAllBytes(const std::string& path, ByteView bytes) {
+  Channel().WriteAllBytes(path, bytes);
+}
 
 std::string FrameworkBridges::GetChannelName() { return Channel().GetChannelName(); }
 
 void FrameworkBridges::GetSafeArea(RectTransform* panel) { Channel().GetSafeArea(panel); }
 
-void FrameworkBridges::Write(GameCoreLogLevel level, std::string_view message) { WXSDK::Instance().WriteLog(level, message); }
+void FrameworkBridges::Write(GameCoreLogLevel level, std::string_view message) {
+  WXSDK::Instance().WriteLog(level, message);
+}
 
 bool FrameworkBridges::CanGet() { return UserDataManager::LocalData<LocalLevelKeyData>().CanGet(); }
 

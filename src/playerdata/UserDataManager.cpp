@@ -69,7 +69,8 @@ PlayerData& UserDataManager::PlayerData() {
 }
 
 void UserDataManager::InitPlayerData() {
-  *s_Save = orvane::PlayerData{.GameData = {.CoinCount = GlobalDataTable::Numbers().UserInitCoinAmount}, .UserData = {.Name = "游客"}};
+  *s_Save = orvane::PlayerData{.GameData = {.CoinCount = GlobalDataTable::Numbers().UserInitCoinAmount},
+                               .UserData = {.Name = "游客"}};
 }
 
 void UserDataManager::UpDateLocalData() {

@@ -1,10 +1,10 @@
 #include "platform/adverts/ADSDK.h"
 
 #include "framework/GameEntry.h"
+#include "framework/feedback/UIExtend.h"
 #include "framework/log/Log.h"
 #include "framework/sound/SoundExtension.h"
 #include "framework/ui/UIComponent.h"
-#include "framework/feedback/UIExtend.h"
 #include "host/core/Console.h"
 #include "host/engine/Application.h"
 #include "host/tasks/Waits.h"
@@ -90,8 +90,8 @@ bool ADSDK::Receive(std::string_view receiver, const std::string& text) {
     MakeUpHM(text);
     return true;
   }
-  return receiver == "OnInitCallBack" || receiver == "OnLoginCallBack" || receiver == "OnVerifyPlayerHMCallBack" ||
-         receiver == "OnQueryEnvHMCallback";
+  return receiver == "OnInitCallBack" || receiver == "OnLoginCallBack" ||
+         receiver == "OnVerifyPlayerHMCallBack" || receiver == "OnQueryEnvHMCallback";
 }
 
 Task<> ADSDK::MakeUpHM(std::string json) {

@@ -9,11 +9,13 @@
 
 namespace orvane {
 
-// Rewarded videos, vibration and the store rating, as screens use them: `ADSDK::Ins()->ShowAD({this, &F::Reward})`.
-// An action runs inside the call on the default channel and in the editor, and on a later frame on Android.
+// Rewarded videos, vibration and the store rating, as screens use them: `ADSDK::Ins()->ShowAD({this,
+// &F::Reward})`. An action runs inside the call on the default channel and in the editor, and on a later
+// frame on Android.
 class ADSDK : public MonoSingleton<ADSDK> {
  public:
-  // Runs `success` only if the video was watched. A request within two seconds of the last is refused with a tip.
+  // Runs `success` only if the video was watched. A request within two seconds of the last is refused with a
+  // tip.
   void ShowAD(Callback<> success);
   // At most twice a second, and only while the player has it switched on.
   void Vibrate();

@@ -27,9 +27,11 @@ class KestoTools : public MonoSingleton<KestoTools> {
   void IOSKestoSdkreviewPort() {}
   std::string IOSKestoSdkgetParamOf(Text /*key*/) const { return "null"; }
   bool IOSKestoSdkisCanRate() const { return false; }
-  void IOSKestoSdkrateWithTip(Text /*objectName*/, Text /*title*/, Text /*message*/, Text /*yes*/, Text /*no*/, Text /*success*/) {}
+  void IOSKestoSdkrateWithTip(Text /*objectName*/, Text /*title*/, Text /*message*/, Text /*yes*/,
+                              Text /*no*/, Text /*success*/) {}
   void IOSKestoSdkrateWithUrl(Text /*objectName*/, Text /*success*/) {}
-  void IOSPAY(Text /*goodsName*/, Text /*goodsTag*/, Text /*tradeNumber*/, Text /*passThrough*/, bool /*isChina*/) {}
+  void IOSPAY(Text /*goodsName*/, Text /*goodsTag*/, Text /*tradeNumber*/, Text /*passThrough*/,
+              bool /*isChina*/) {}
   void Vibrate() {}
   std::string AppRatePage() const { return ""; }
   bool SystemVersionAllowShowMJDrainage() const { return true; }

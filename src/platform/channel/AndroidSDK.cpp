@@ -107,7 +107,8 @@ void AndroidSDK::InitCanRate() {
 
 void AndroidSDK::OnCanRateCallBack(const std::string& text) {
   Note("OnCanRateCall:" + text);
-  m_CanRate = std::ranges::equal(text, std::string_view("true"), {}, [](unsigned char c) { return std::tolower(c); });
+  m_CanRate =
+      std::ranges::equal(text, std::string_view("true"), {}, [](unsigned char c) { return std::tolower(c); });
   Note("OnCanRateCallBack:" + TextOf(m_CanRate));
 }
 

@@ -9,8 +9,9 @@ namespace orvane {
 
 class RectTransform;
 
-// A distribution channel's platform. This base is the default channel: it grants every request at once, without
-// any advert or payment, and uses the device's own files and preferences. ChannelSDKManager owns the current one.
+// A distribution channel's platform. This base is the default channel: it grants every request at once,
+// without any advert or payment, and uses the device's own files and preferences. ChannelSDKManager owns the
+// current one.
 class ChannelSDK {
  public:
   using Completion = Callback<bool>;

@@ -36,12 +36,18 @@ class ChannelSDKManager : public Component {
   void InitSDK(Completion done) { Channel("InitSDK", "初始化SDK").InitSDK(std::move(done)); }
   void Login(Completion done) { Channel("Login", "登录").Login(std::move(done)); }
   void VerifyPlayer(Completion done) { Channel("VerifyPlayer", "实名认证").VerifyPlayer(std::move(done)); }
-  void Payment(const std::string& productId, Completion done) { Channel("Pay", "支付").Payment(productId, std::move(done)); }
-  void ShowRewardedVideoAd(Completion done) { Channel("Video", "激励视频").ShowRewardedVideoAd(std::move(done)); }
+  void Payment(const std::string& productId, Completion done) {
+    Channel("Pay", "支付").Payment(productId, std::move(done));
+  }
+  void ShowRewardedVideoAd(Completion done) {
+    Channel("Video", "激励视频").ShowRewardedVideoAd(std::move(done));
+  }
   void ShowRecommend(Completion done) { Channel("Recommend", "推荐").ShowRecommend(std::move(done)); }
   void ShowComment(Completion done) { Channel("Comment", "评价").ShowComment(std::move(done)); }
 
-  void SetMakeUpCallBack(Callback<std::string> deliver) { Channel("MakeUp", "设置补单回调").SetMakeUpCallBack(std::move(deliver)); }
+  void SetMakeUpCallBack(Callback<std::string> deliver) {
+    Channel("MakeUp", "设置补单回调").SetMakeUpCallBack(std::move(deliver));
+  }
   void MakeUp() { Channel("MakeUp", "补单").MakeUp(); }
 
   void ExitApplication() { Channel("Exit", "退出游戏").ExitApplication(); }
@@ -58,23 +64,47 @@ class ChannelSDKManager : public Component {
   std::string GetNickName() { return Channel("InfoSystem", "获取用户昵称").GetNickName(); }
   std::string GetPlayerId() { return Channel("InfoSystem", "获取用户ID").GetPlayerId(); }
 
-  void WriteAllBytes(const std::string& path, ByteView bytes) { Channel("FileSystem", "本地写入byte数组").WriteAllBytes(path, bytes); }
-  Bytes ReadAllBytes(const std::string& path) { return Channel("FileSystem", "本地读取byte数组").ReadAllBytes(path); }
-  void WriteAllText(const std::string& path, const std::string& text) { Channel("FileSystem", "本地写入文本").WriteAllText(path, text); }
-  std::string ReadAllText(const std::string& path) { return Channel("FileSystem", "本地读取文本").ReadAllText(path); }
-  bool ExistsFile(const std::string& path) { return Channel("FileSystem", "判断文件是否存在").ExistsFile(path); }
+  void WriteAllBytes(const std::string& path, ByteView bytes) {
+    Channel("FileSystem", "本地写入byte数组").WriteAllBytes(path, bytes);
+  }
+  Bytes ReadAllBytes(const std::string& path) {
+    return Channel("FileSystem", "本地读取byte数组").ReadAllBytes(path);
+  }
+  void WriteAllText(const std::string& path, const std::string& text) {
+    Channel("FileSystem", "本地写入文本").WriteAllText(path, text);
+  }
+  std::string ReadAllText(const std::string& path) {
+    return Channel("FileSystem", "本地读取文本").ReadAllText(path);
+  }
+  bool ExistsFile(const std::string& path) {
+    return Channel("FileSystem", "判断文件是否存在").ExistsFile(path);
+  }
   void DeleteFile(const std::string& path) { Channel("FileSystem", "删除文件").DeleteFile(path); }
-  bool ExistsDirectory(const std::string& path) { return Channel("FileSystem", "判断目录是否存在").ExistsDirectory(path); }
+  bool ExistsDirectory(const std::string& path) {
+    return Channel("FileSystem", "判断目录是否存在").ExistsDirectory(path);
+  }
   void CreateDirectory(const std::string& path) { Channel("FileSystem", "创建目录").CreateDirectory(path); }
   void DeleteDirectory(const std::string& path) { Channel("FileSystem", "删除目录").DeleteDirectory(path); }
-  std::string GetStreamingAssetsPath() { return Channel("FileSystem", "获取只读资源路径").GetStreamingAssetsPath(); }
+  std::string GetStreamingAssetsPath() {
+    return Channel("FileSystem", "获取只读资源路径").GetStreamingAssetsPath();
+  }
   std::string GetDataPath() { return Channel("FileSystem", "获取应用数据路径").GetDataPath(); }
-  std::string GetPersistentDataPath() { return Channel("FileSystem", "获取存档路径").GetPersistentDataPath(); }
+  std::string GetPersistentDataPath() {
+    return Channel("FileSystem", "获取存档路径").GetPersistentDataPath();
+  }
 
-  void LocalStorageSetItem(const std::string& key, const std::string& value) { Channel("LocalStorage", "写入键值").LocalStorageSetItem(key, value); }
-  std::string LocalStorageGetItem(const std::string& key, const std::string& fallback) { return Channel("LocalStorage", "读取键值").LocalStorageGetItem(key, fallback); }
-  bool LocalStorageContainsKey(const std::string& key) { return Channel("LocalStorage", "判断键是否存在").LocalStorageContainsKey(key); }
-  void LocalStorageRemoveItem(const std::string& key) { Channel("LocalStorage", "删除键值").LocalStorageRemoveItem(key); }
+  void LocalStorageSetItem(const std::string& key, const std::string& value) {
+    Channel("LocalStorage", "写入键值").LocalStorageSetItem(key, value);
+  }
+  std::string LocalStorageGetItem(const std::string& key, const std::string& fallback) {
+    return Channel("LocalStorage", "读取键值").LocalStorageGetItem(key, fallback);
+  }
+  bool LocalStorageContainsKey(const std::string& key) {
+    return Channel("LocalStorage", "判断键是否存在").LocalStorageContainsKey(key);
+  }
+  void LocalStorageRemoveItem(const std::string& key) {
+    Channel("LocalStorage", "删除键值").LocalStorageRemoveItem(key);
+  }
   void LocalStorageClear() { Channel("LocalStorage", "清空键值").LocalStorageClear(); }
   void LocalStorageSave() { Channel("LocalStorage", "保存键值").LocalStorageSave(); }
 

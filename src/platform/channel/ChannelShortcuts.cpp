@@ -23,6 +23,8 @@ int ChannelStorage::GetInt(Key key, int fallback) {
   return Parse<int>(text).value_or(Parse<float>(text) ? 0 : fallback);
 }
 
-float ChannelStorage::GetFloat(Key key, float fallback) { return Parse<float>(GetString(key)).value_or(fallback); }
+float ChannelStorage::GetFloat(Key key, float fallback) {
+  return Parse<float>(GetString(key)).value_or(fallback);
+}
 
 }  // namespace orvane

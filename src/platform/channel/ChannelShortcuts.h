@@ -6,7 +6,9 @@
 namespace orvane {
 
 struct ChannelDirectorySystem {
-  static void CreateDirectory(const std::string& path) { ChannelSDKManager::Instance()->CreateDirectory(path); }
+  static void CreateDirectory(const std::string& path) {
+    ChannelSDKManager::Instance()->CreateDirectory(path);
+  }
   static bool Exists(const std::string& path) { return ChannelSDKManager::Instance()->ExistsDirectory(path); }
   static void Delete(const std::string& path) { ChannelSDKManager::Instance()->DeleteDirectory(path); }
 };
@@ -16,7 +18,9 @@ class ChannelSDKFileSystem {
   static std::string DataPath() { return Entry().GetPersistentDataPath(); }
   static void WriteAllBytes(const std::string& path, ByteView bytes) { Entry().WriteAllBytes(path, bytes); }
   static Bytes ReadAllBytes(const std::string& path) { return Entry().ReadAllBytes(path); }
-  static void WriteAllText(const std::string& path, const std::string& text) { Entry().WriteAllText(path, text); }
+  static void WriteAllText(const std::string& path, const std::string& text) {
+    Entry().WriteAllText(path, text);
+  }
   static std::string ReadAllText(const std::string& path) { return Entry().ReadAllText(path); }
   static bool Exists(const std::string& path) { return Entry().ExistsFile(path); }
   static void Delete(const std::string& path) { Entry().DeleteFile(path); }
@@ -35,7 +39,9 @@ class ChannelStorage {
   static void SetBool(Key key, bool value) { SetInt(key, value); }
   static void SetFloat(Key key, float value);
 
-  static std::string GetString(Key key, const std::string& fallback = "") { return Entry().LocalStorageGetItem(key, fallback); }
+  static std::string GetString(Key key, const std::string& fallback = "") {
+    return Entry().LocalStorageGetItem(key, fallback);
+  }
   // A stored number that is not an integer gives 0.
   static int GetInt(Key key, int fallback = 0);
   static bool GetBool(Key key, bool fallback = false) { return GetString(key, fallback ? "1" : "0") == "1"; }

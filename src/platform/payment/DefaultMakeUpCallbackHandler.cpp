@@ -46,7 +46,8 @@ bool DefaultMakeUpCallbackHandler::HandleMakeUpCallback(const std::string& produ
   }
 }
 
-int DefaultMakeUpCallbackHandler::HandleBatchMakeUpCallback(const std::vector<std::string>& productIds, bool showTips) {
+int DefaultMakeUpCallbackHandler::HandleBatchMakeUpCallback(const std::vector<std::string>& productIds,
+                                                            bool showTips) {
   if (productIds.empty()) {
     Note(LogLevel::Warning, "批量处理：产品ID数组为空");
     if (showTips) UIExtend::ShowTips("没有需要补单的订单");
@@ -54,9 +55,11 @@ int DefaultMakeUpCallbackHandler::HandleBatchMakeUpCallback(const std::vector<st
   }
   int delivered = 0;
   int failed = 0;
-  for (const std::string& productId : productIds) ++(HandleMakeUpCallbackSilent(productId) ? delivered : failed);
+  for (const std::string& productId : productIds)
+    ++(HandleMakeUpCallbackSilent(productId) ? delivered : failed);
   if (showTips) UIExtend::ShowTips(BatchTip(delivered, failed));
-  Note(LogLevel::Info, fmt::format("批量处理完成: 成功 {0}/{1}, 失败 {2}", delivered, productIds.size(), failed));
+  Note(LogLevel::Info,
+       fmt::format("批量处理完成: 成功 {0}/{1}, 失败 {2}", delivered, productIds.size(), failed));
   return delivered;
 }
 

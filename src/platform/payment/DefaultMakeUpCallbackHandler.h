@@ -16,7 +16,9 @@ class DefaultMakeUpCallbackHandler {
 
   // Whether the goods were delivered.
   static bool HandleMakeUpCallback(const std::string& productId, bool showTips);
-  static bool HandleMakeUpCallbackSilent(const std::string& productId) { return HandleMakeUpCallback(productId, false); }
+  static bool HandleMakeUpCallbackSilent(const std::string& productId) {
+    return HandleMakeUpCallback(productId, false);
+  }
   // How many were delivered.
   static int HandleBatchMakeUpCallback(const std::vector<std::string>& productIds, bool showTips);
 

@@ -1,8 +1,8 @@
 #include "platform/payment/PaymentSDK.h"
 
 #include "framework/GameEntry.h"
-#include "framework/ui/UIComponent.h"
 #include "framework/feedback/UIExtend.h"
+#include "framework/ui/UIComponent.h"
 #include "host/engine/Application.h"
 #include "platform/channel/ChannelSDKManager.h"
 #include "platform/payment/Product.h"

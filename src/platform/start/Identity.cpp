@@ -43,7 +43,9 @@ Birthday BirthdayOf(std::string_view number) {
   return date;
 }
 
-bool Judge(int total, char last) { return kCheckCharacters[total % kCheckCharacters.size()] == (last == 'x' ? 'X' : last); }
+bool Judge(int total, char last) {
+  return kCheckCharacters[total % kCheckCharacters.size()] == (last == 'x' ? 'X' : last);
+}
 
 }  // namespace
 

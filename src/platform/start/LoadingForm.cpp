@@ -92,7 +92,8 @@ void LoadingForm::OnChannelReady(bool isReady) {
   if (!isReady) {
     EndWait();
     UIExtend::ShowTips("SDK初始化失败，请稍后重试");
-  } else if (Channel().GetChannelName() == "guanbao" && !UserDataManager::LocalData<LocalRealNameData>().IsRealName()) {
+  } else if (Channel().GetChannelName() == "guanbao" &&
+             !UserDataManager::LocalData<LocalRealNameData>().IsRealName()) {
     EndWait();
     GameEntry::UI().OpenUIForm<RealNameForm>(nullptr, UIGroup::PopUp);
   } else {

@@ -27,17 +27,13 @@ enum FreeStatus { kMatch, kUndecided, kMismatch };
 struct FreeResult {
   std::optional<int> status;
 
-  static void DescribeFields(auto&& field) {
-    field("status", &FreeResult::status);
-  }
+  static void DescribeFields(auto&& field) { field("status", &FreeResult::status); }
 };
 
 struct FreeData {
   FreeResult result;
 
-  static void DescribeFields(auto&& field) {
-    field("result", &FreeData::result);
-  }
+  static void DescribeFields(auto&& field) { field("result", &FreeData::result); }
 };
 
 struct FreeReply {
@@ -107,8 +103,9 @@ void RealNameForm::OnClickConformBtn() {
 }
 
 Task<> RealNameForm::StartConformFree(Identity person) {
-  const HttpRequest::Pairs form = {
-      {"ai", StringUtil::Md5Sum(Device::UniqueIdentifier())}, {"name", person.name}, {"idNum", person.number}};
+  const HttpRequest::Pairs form = {{"ai", StringUtil::Md5Sum(Device::UniqueIdentifier())},
+                                   {"name", person.name},
+                                   {"idNum", person.number}};
   return Check(person, HttpRequest::PostForm(Url::RealNameFreeUrl(), form), &RealNameForm::OnFreeReply);
 }
 
@@ -117,9 +114,11 @@ Task<> RealNameForm::StartConformPay(Identity person) {
     UIExtend::ShowTips(kIncompleteTip);
     return {};
   }
-  const std::string sign = StringUtil::MD5Encrypt(person.name + person.number + Settings::Text("realNameSignSuffix"));
+  const std::string sign =
+      StringUtil::MD5Encrypt(person.name + person.number + Settings::Text("realNameSignSuffix"));
   const HttpRequest::Pairs form = {{"realName", person.name}, {"cardNo", person.number}, {"sign", sign}};
-  return Check(person, HttpRequest::PostForm(Url::RealNamePayUrl(), form, kPayTimeoutSeconds), &RealNameForm::OnPayReply);
+  return Check(person, HttpRequest::PostForm(Url::RealNamePayUrl(), form, kPayTimeoutSeconds),
+               &RealNameForm::OnPayReply);
 }
 
 Task<> RealNameForm::Check(Identity person, HttpRequest request, ReplyHandler onReply) {
@@ -137,7 +136,8 @@ Task<> RealNameForm::Check(Identity person, HttpRequest request, ReplyHandler on
 
 void RealNameForm::OnFreeReply(const Identity& person, const std::string& body) {
   const auto reply = WireJson::Parse<FreeReply>(body);
-  const int status = WireJson::Required(reply.errcode) != 0 ? kMismatch : WireJson::Required(reply.data.result.status);
+  const int status =
+      WireJson::Required(reply.errcode) != 0 ? kMismatch : WireJson::Required(reply.data.result.status);
   if (status == kMatch) return OnVerified(Identity::GetAgeByIDCard(person.number));
   if (status != kUndecided && status != kMismatch) return;
   if (status == kUndecided) Log::Warning("虽然请求成功，但是信息无效...");
@@ -148,7 +148,8 @@ void RealNameForm::OnFreeReply(const Identity& person, const std::string& body) 
 void RealNameForm::OnPayReply(const Identity& person, const std::string& body) {
   const auto reply = WireJson::Parse<PayReply>(body);
   const int code = WireJson::Required(reply.code);
-  if (code == 0 && WireJson::Required(reply.data.check)) return OnVerified(WireJson::Required(reply.data.age));
+  if (code == 0 && WireJson::Required(reply.data.check))
+    return OnVerified(WireJson::Required(reply.data.age));
   if (code != 0) Log::Info("实名验证失败。请求错误:{}", code);
   UIExtend::ShowTips(code != 0 ? "实名验证失败" : "实名验证失败, 姓名与身份证不匹配.");
   Record().SetPayRealNameInfoFailTimes(person.Key());

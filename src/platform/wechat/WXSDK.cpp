@@ -35,21 +35,20 @@ struct UserIPData {
 struct OrderData {
   std::string goodsID;
 
-  static void DescribeFields(auto&& field) {
-    field("goodsID", &OrderData::goodsID);
-  }
+  static void DescribeFields(auto&& field) { field("goodsID", &OrderData::goodsID); }
 };
 
 Task<bool> IsOrderPaid(std::string requestId) {
   const int userId = TouristLogin::LastReply().value().data.value().userId;
-  const std::string url =
-      Settings::Address("orderHost", fmt::format("/order/valid/{0}/{1}", userId, HttpRequest::Escape(requestId)));
+  const std::string url = Settings::Address(
+      "orderHost", fmt::format("/order/valid/{0}/{1}", userId, HttpRequest::Escape(requestId)));
   Log::Info("IOS支付校验接口：" + url);
   const HttpResponse response = co_await Http::Send(HttpRequest::Get(url));
   if (!response.IsSuccess()) throw std::runtime_error(response.error);
   Log::Info("Response: " + response.body);
   const auto reply = WireJson::Parse<ServiceReply<OrderData>>(response.body);
-  Log::Info(reply.code != 0 ? "Error in response: " + reply.msg : "微信购买商品ID:" + WireJson::Required(reply.data).goodsID);
+  Log::Info(reply.code != 0 ? "Error in response: " + reply.msg
+                            : "微信购买商品ID:" + WireJson::Required(reply.data).goodsID);
   co_return reply.code == 0;
 }
 
@@ -93,7 +92,8 @@ Task<> WXSDK::CanIosPlayerPay() {
     const HttpResponse response = co_await Http::Send(HttpRequest::Get(url));
     if (!response.IsSuccess()) throw std::runtime_error(response.error);
     const auto place = WireJson::Parse<UserIPData>(response.body);
-    for (const std::string& part : {place.country, place.countryCode, place.city}) Log::Info("用户IP地址为：" + part);
+    for (const std::string& part : {place.country, place.countryCode, place.city})
+      Log::Info("用户IP地址为：" + part);
     m_CanIosPlayerPayByCity = std::ranges::count(kRefusedCities, place.city) == 0;
   } catch (const std::exception& error) {
     Log::Error("获取用户IP失败：{}", error.what());

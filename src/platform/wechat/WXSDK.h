@@ -24,9 +24,15 @@ class WXSDK : public Singleton<WXSDK>, public Object {
 
   void Init();
   void Login(const Callback<>& success) { SucceedInEditor(success); }
-  void ShowRewardedVideo(const Callback<>& complete, const Callback<>& /*fail*/ = {}) { SucceedInEditor(complete); }
-  void Share(const Callback<>& success = {}, const Callback<std::string>& /*fail*/ = {}) { SucceedInEditor(success); }
-  void ShareToGroup(const Callback<>& success = {}, const Callback<>& /*fail*/ = {}) { SucceedInEditor(success); }
+  void ShowRewardedVideo(const Callback<>& complete, const Callback<>& /*fail*/ = {}) {
+    SucceedInEditor(complete);
+  }
+  void Share(const Callback<>& success = {}, const Callback<std::string>& /*fail*/ = {}) {
+    SucceedInEditor(success);
+  }
+  void ShareToGroup(const Callback<>& success = {}, const Callback<>& /*fail*/ = {}) {
+    SucceedInEditor(success);
+  }
 
   // Judges by how long the player stayed away whether something was really shared.
   ShareVerdict IsShareSuccess(DateTime shareTime);

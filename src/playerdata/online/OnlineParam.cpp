@@ -64,8 +64,9 @@ Task<> OnlineParam::Init() {
 }
 
 Task<> OnlineParam::GetOnlineParam() {
-  const std::string url = Settings::Address(
-      "gameParamHost", "/KestoGameServer/app/v1/gameParam/" + HttpRequest::Escape(KestoTools::Instance()->GetKestoKey()));
+  const std::string url =
+      Settings::Address("gameParamHost", "/KestoGameServer/app/v1/gameParam/" +
+                                             HttpRequest::Escape(KestoTools::Instance()->GetKestoKey()));
   if (url.empty()) co_return;
   const HttpResponse response = co_await Http::Send(HttpRequest::Get(url));
   if (!response.IsSuccess()) co_return Log::Error("获取在线参数失败: {0}", response.ResultName());

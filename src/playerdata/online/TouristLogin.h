@@ -10,9 +10,7 @@ namespace orvane {
 struct TouristLoginRespGameConfig {
   std::int64_t serverTime = 0;
 
-  static void DescribeFields(auto&& field) {
-    field("serverTime", &TouristLoginRespGameConfig::serverTime);
-  }
+  static void DescribeFields(auto&& field) { field("serverTime", &TouristLoginRespGameConfig::serverTime); }
 };
 
 struct TouristLoginRespData {

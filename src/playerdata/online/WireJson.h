@@ -53,8 +53,9 @@ class WireJson {
       Require(node.type() == Json(value).type());
       node.get_to(value);
     } else if constexpr (std::is_integral_v<T>) {
-      Require(node.is_number_unsigned() ? std::in_range<T>(node.get<std::uint64_t>())
-                                        : node.is_number_integer() && std::in_range<T>(node.get<std::int64_t>()));
+      Require(node.is_number_unsigned()
+                  ? std::in_range<T>(node.get<std::uint64_t>())
+                  : node.is_number_integer() && std::in_range<T>(node.get<std::int64_t>()));
       node.get_to(value);
     } else {
       Require(node.is_object());

@@ -7,10 +7,11 @@
 
 namespace orvane {
 
-// Base of the persisted records, which are reached through UserDataManager::LocalData<T>() and write their own
-// file whenever they change. A new one is added to the list in AllRecords.h.
+// Base of the persisted records, which are reached through UserDataManager::LocalData<T>() and write their
+// own file whenever they change. A new one is added to the list in AllRecords.h.
 //
-// Constructors have no side effects, since reading a file runs them too. A record hides these two if it needs:
+// Constructors have no side effects, since reading a file runs them too. A record hides these two if it
+// needs:
 template <class Record>
 class LocalData {
  public:

@@ -13,7 +13,8 @@ int Max() { return GlobalDataTable::Numbers().EnergyMax; }
 TimeSpan Periods(std::int64_t count) {
   // Far beyond any real stock, and small enough for the ticks not to overflow.
   constexpr std::int64_t kLimit = std::int64_t{1} << 32;
-  return std::chrono::minutes(std::clamp(count * GlobalDataTable::Numbers().EnergyRestoreTime, -kLimit, kLimit));
+  return std::chrono::minutes(
+      std::clamp(count * GlobalDataTable::Numbers().EnergyRestoreTime, -kLimit, kLimit));
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ class LocalEnergyData : public LocalData<LocalEnergyData> {
   }
 
  private:
-  DateTime m_EndTime;  // Of unlimited energy.
+  DateTime m_EndTime;         // Of unlimited energy.
   DateTime m_NextEnergyTime;  // One unit regenerates for each full period after this mark.
   int m_EnergyCount = 0;
   bool m_IsLoadingEnergy = false;

@@ -15,7 +15,9 @@ const MapTable<LevelKey>& Chests() { return *GlobalDataTable::Tables()->TbLevelK
 
 void LocalLevelKeyData::BringIntoRange() { m_CurLevel = Chests().ClampPosition(m_CurLevel); }
 
-int LocalLevelKeyData::CurLevelNeedKeyCount() const { return Chests().DataList().at(m_CurLevel).NeedKeyCount; }
+int LocalLevelKeyData::CurLevelNeedKeyCount() const {
+  return Chests().DataList().at(m_CurLevel).NeedKeyCount;
+}
 
 void LocalLevelKeyData::GetAward() {
   if (!CanGet()) return Log::Error("没有足够的钥匙");

@@ -43,7 +43,7 @@ class LocalLevelKeyData : public LocalData<LocalLevelKeyData> {
   int m_TreasureChestKeyCount = 0;
   int m_CurLevel = 0;
   DateTime m_CurTaskStartTime;
-  bool m_IsDone = false;  // The last chest of this period was opened.
+  bool m_IsDone = false;        // The last chest of this period was opened.
   bool m_IsTodayPopUp = false;  // The form was shown once; this is never cleared.
 };
 

@@ -5,7 +5,9 @@
 namespace orvane {
 namespace {
 
-const MapTable<VaryBallLevelRow>& Upgrades(VaryBallType effect) { return GlobalDataTable::Tables()->UpgradesOf(effect); }
+const MapTable<VaryBallLevelRow>& Upgrades(VaryBallType effect) {
+  return GlobalDataTable::Tables()->UpgradesOf(effect);
+}
 
 }  // namespace
 

@@ -18,9 +18,7 @@ class LocalLevelUpData : public LocalData<LocalLevelUpData> {
   float GetVaryBallValue(VaryBallType effect) const;
 
   static constexpr StoredName kStoredName = GameClass("Orvane.Runtime.LocalLevelUpData");
-  static void DescribeFields(auto&& field) {
-    field("m_LevelUpDic", &LocalLevelUpData::m_LevelUpDic);
-  }
+  static void DescribeFields(auto&& field) { field("m_LevelUpDic", &LocalLevelUpData::m_LevelUpDic); }
 
  private:
   OrderedMap<VaryBallType, int> m_LevelUpDic;  // Holds every VaryBallType.

@@ -32,15 +32,21 @@ void LocalPiggyBankData::BringIntoRange() {
   m_CurCoinCount = std::min(m_CurCoinCount, CurMaxCoinCount());
 }
 
-void LocalPiggyBankData::SetCurCoinCount(int coins) { Store(m_CurCoinCount, std::min(coins, CurMaxCoinCount())); }
+void LocalPiggyBankData::SetCurCoinCount(int coins) {
+  Store(m_CurCoinCount, std::min(coins, CurMaxCoinCount()));
+}
 
 int LocalPiggyBankData::CurMaxCoinCount() const { return TierOf(m_CurLevel).cap; }
 
-std::array<int, 3> LocalPiggyBankData::GetProgressCoins() const { return {0, TierOf(m_CurLevel).middleMark, CurMaxCoinCount()}; }
+std::array<int, 3> LocalPiggyBankData::GetProgressCoins() const {
+  return {0, TierOf(m_CurLevel).middleMark, CurMaxCoinCount()};
+}
 
 int LocalPiggyBankData::CurLevelPrice() const { return TierOf(m_CurLevel).price; }
 
-std::string LocalPiggyBankData::GoodId() const { return fmt::format("com.orvane._piggybank_{}", CurLevelPrice()); }
+std::string LocalPiggyBankData::GoodId() const {
+  return fmt::format("com.orvane._piggybank_{}", CurLevelPrice());
+}
 
 std::string LocalPiggyBankData::GoodName() const { return fmt::format("{}元金币保险箱x1", CurLevelPrice()); }
 
@@ -61,7 +67,7 @@ int LocalPiggyBankData::GetPiggyBankPassCoin() {
 void LocalPiggyBankData::BuyPiggyBank() {
   // The record outlives every payment of the run.
   PaymentSDK::Ins()->Pay(GoodName(), GoodId(),
-                              Callback<>::Unowned([this, coins = m_CurCoinCount] { DeliverPiggyBank(coins); }));
+                         Callback<>::Unowned([this, coins = m_CurCoinCount] { DeliverPiggyBank(coins); }));
 }
 
 void LocalPiggyBankData::DeliverPiggyBank(int coins) {

@@ -75,7 +75,7 @@ class LocalPiggyBankData : public LocalData<LocalPiggyBankData> {
   bool m_IsTodayPopUp = false;
   bool m_IsProgress1Show = false;  // The middle mark was announced.
   bool m_IsProgress2Show = false;  // The full mark was announced.
-  bool m_IsEndPopUp = false;  // The end of the period was announced.
+  bool m_IsEndPopUp = false;       // The end of the period was announced.
   DateTime m_LastPopUpTime;
   DateTime m_ShowTime;  // Start of the current period.
 };

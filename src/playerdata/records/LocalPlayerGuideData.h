@@ -14,9 +14,7 @@ class LocalPlayerGuideData : public LocalData<LocalPlayerGuideData> {
   }
 
   static constexpr StoredName kStoredName = GameClass("Orvane.Runtime.LocalPlayerGuideData");
-  static void DescribeFields(auto&& field) {
-    field("m_GuideList", &LocalPlayerGuideData::m_GuideList);
-  }
+  static void DescribeFields(auto&& field) { field("m_GuideList", &LocalPlayerGuideData::m_GuideList); }
 
  private:
   std::vector<int> m_GuideList;

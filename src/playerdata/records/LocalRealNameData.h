@@ -4,8 +4,8 @@
 
 namespace orvane {
 
-// The outcome of the real-name checks. Failures are counted under a digest of the person, never under a name or
-// an identity number.
+// The outcome of the real-name checks. Failures are counted under a digest of the person, never under a name
+// or an identity number.
 class LocalRealNameData : public LocalData<LocalRealNameData> {
  public:
   int GetRealNameInfoFailTimes(const std::string& key) const { return CountOf(m_RealNameData, key); }
@@ -27,7 +27,9 @@ class LocalRealNameData : public LocalData<LocalRealNameData> {
  private:
   using Counts = OrderedMap<std::string, int>;
 
-  static int CountOf(const Counts& counts, const std::string& key) { return counts.Contains(key) ? counts.At(key) : 0; }
+  static int CountOf(const Counts& counts, const std::string& key) {
+    return counts.Contains(key) ? counts.At(key) : 0;
+  }
   void CountOneMore(int& count) { Store(count, count + 1); }
 
   Counts m_RealNameData;

@@ -119,7 +119,9 @@ bool LocalShopData::TakeRefresh(int id) {
   return true;
 }
 
-bool LocalShopData::IsOnlyOneGiftFresh() { return IsUserHasOnlyOneGiftToBuy() && TakeRefresh(kFirstChargePack); }
+bool LocalShopData::IsOnlyOneGiftFresh() {
+  return IsUserHasOnlyOneGiftToBuy() && TakeRefresh(kFirstChargePack);
+}
 
 bool LocalShopData::IsEveryDayGiftFresh() { return IsUserHasEveryDayGiftToBuy() && TakeRefresh(kDailyPack); }
 

@@ -21,7 +21,8 @@ struct GiftPackBaseData {
 };
 
 // The gift packs' offer windows and the day's advert offers.
-// A pack is on offer for `ApperTime` hours from its unlock time, which then moves on in steps of `DisappearTime`.
+// A pack is on offer for `ApperTime` hours from its unlock time, which then moves on in steps of
+// `DisappearTime`.
 class LocalShopData : public LocalData<LocalShopData> {
  public:
   void InitDefaults();
@@ -69,7 +70,7 @@ class LocalShopData : public LocalData<LocalShopData> {
   std::vector<GiftPackBaseData> m_GiftPackBaseDataList;
   int m_RemainAdTimes = 0;
   bool m_IsEndFirstChargeOn = false;  // The offer was bought, or its expiry shown.
-  bool m_IsTodayGiftEndOn = false;  // Likewise.
+  bool m_IsTodayGiftEndOn = false;    // Likewise.
   DateTime m_LastAdTime;
 };
 

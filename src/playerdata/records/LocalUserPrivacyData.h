@@ -11,9 +11,7 @@ class LocalUserPrivacyData : public LocalData<LocalUserPrivacyData> {
   void SetIsAgree(bool value) { Store(m_IsAgree, value); }
 
   static constexpr StoredName kStoredName = GameClass("Orvane.Runtime.LocalUserPrivacyData");
-  static void DescribeFields(auto&& field) {
-    field("m_isAgree", &LocalUserPrivacyData::m_IsAgree);
-  }
+  static void DescribeFields(auto&& field) { field("m_isAgree", &LocalUserPrivacyData::m_IsAgree); }
 
  private:
   bool m_IsAgree = false;

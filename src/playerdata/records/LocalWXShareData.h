@@ -63,7 +63,9 @@ class LocalWXShareData : public LocalData<LocalWXShareData> {
   std::optional<std::string> m_TodayShareGroupIdListStr;  // Joined by commas.
   int m_GroupShareProgress = 0;
   DateTime m_LastGroupShareTime;
-  OrderedMap<ShareButtonType, ShareOrAd> m_ShareOrAdDic = {{ShareButtonType::PrizeDrawButton, ShareOrAd::Share}, {ShareButtonType::GetAwardButton, ShareOrAd::Share}};
+  OrderedMap<ShareButtonType, ShareOrAd> m_ShareOrAdDic = {
+      {ShareButtonType::PrizeDrawButton, ShareOrAd::Share},
+      {ShareButtonType::GetAwardButton, ShareOrAd::Share}};
   std::optional<std::string> m_TodayShareGroupIdStr;  // The group that the game was opened from.
 };
 

@@ -133,7 +133,7 @@ void UserDataManager::Award::GetAwardNoPop(const Awards& awards) {
 
 void UserDataManager::Award::GetTreasureChest(Awards awards, bool isOpenGetAward) {
   GameEntry::UI().OpenUIForm<TreasureChestForm>(TreasureChestOpenArgs{std::move(awards), isOpenGetAward},
-                                                 UIGroup::PopUp);
+                                                UIGroup::PopUp);
 }
 
 }  // namespace orvane
