@@ -7,6 +7,7 @@ in which nothing has changed.
 import io
 import json
 import os
+import re
 import zipfile
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
@@ -17,6 +18,8 @@ from .package import Package
 
 _LIBRARY = "Library"
 _ATLAS_INDEX = "index.json"
+# The game's JSON reader allows // comments.
+_STRING_OR_COMMENT = re.compile(r'("(?:\\.|[^"\\])*")|//.*')
 
 
 def gather(assets, cache):
@@ -43,7 +46,7 @@ def _add_data(package, assets):
         data = path.read_bytes()
         if path.suffix == ".json":
             try:
-                json.loads(data.decode("utf-8-sig"))
+                json.loads(_STRING_OR_COMMENT.sub(r"\1", data.decode("utf-8-sig")))
             except ValueError as error:
                 raise ContentError(path, f"bad JSON: {error}") from None
         if path.suffix == ".bytes":
