@@ -86,7 +86,10 @@ Window::Window(const std::string& title, glm::ivec2 pictureSize, Kind kind)
 Window::~Window() { Close(); }
 
 void Window::Close() {
-  if (m_Renderer) SDL_DestroyRenderer(m_Renderer);
+  if (m_Renderer) {
+    SDL_SetRenderTarget(m_Renderer, nullptr);  // SDL leaks when it has to do this itself.
+    SDL_DestroyRenderer(m_Renderer);
+  }
   if (m_Window) SDL_DestroyWindow(m_Window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -179,3 +182,7 @@ glm::vec2 Window::FromPicture(glm::vec2 picturePoint) const {
 }
 
 }  // namespace orvane
+
+// Read by LeakSanitizer only. The graphics driver is unloaded, and so nameless, with its tables still allocated, and
+// D-Bus keeps one for each process.
+extern "C" const char* __lsan_default_suppressions() { return "leak:<unknown module>\nleak:libdbus-1\n"; }
