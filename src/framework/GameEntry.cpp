@@ -21,6 +21,12 @@ struct Components {
 
 PerRun<Components> g_Components;
 
+// The old objects hold on to their services until they are freed, at the end of the frame.
+Task<> RestartNextFrame() {
+  co_await NextFrame();
+  Content::LoadNow<Template>("GameCore")->Instantiate();
+}
+
 }  // namespace
 
 ORVANE_COMPONENT(GameEntry);
@@ -49,7 +55,7 @@ void GameEntry::Shutdown(ShutdownType type) {
   constexpr std::string_view kTypeNames[] = {"None", "Restart", "Quit"};
   Log::Info("Shutdown Game Core ({0})...", kTypeNames[static_cast<int>(type)]);
   if (auto* base = GameCoreEntry::GetComponent<BaseComponent>()) base->Node().Destroy();
-  if (type == ShutdownType::Restart) Content::LoadNow<Template>("GameCore")->Instantiate();
+  if (type == ShutdownType::Restart) RestartNextFrame();
   if (type == ShutdownType::Quit) Application::Quit();
 }
 

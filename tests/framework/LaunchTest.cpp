@@ -1,6 +1,7 @@
+#include "app/Launch.h"
+#include "app/procedures/ProcedureLaunch.h"
 #include "framework/core/Bridges.h"
 #include "framework/events/GameEvents.h"
-#include "host/core/Console.h"
 #include "support/FrameworkTest.h"
 
 namespace orvane {
@@ -39,6 +40,23 @@ TEST_F(LaunchTest, TheMusicStartsAndFollowsTheFocusOnlyOnceItCan) {
   driver.Run("focus off\nrun 0.1");
   EXPECT_THAT(Playing("Music"), IsEmpty());
   driver.Run("focus on\nrun 0.1");
+  EXPECT_THAT(Playing("Music"), ElementsAre("sound_1"));
+}
+
+TEST_F(LaunchTest, ABadTableEndsTheLaunch) {
+  AddTemplates({{"sound_tbsounddata", "[{}]"}});
+  EXPECT_THROW(Launch(), DriveError);
+  EXPECT_GE(Logged("sound_tbsounddata"), 1);
+  EXPECT_TRUE(GameEntry::Procedure().IsCurrent<ProcedureLaunch>());
+  EXPECT_THAT(Playing("Music"), IsEmpty());
+}
+
+TEST_F(LaunchTest, ARestartLaunchesAgain) {
+  LaunchGame();
+  driver.Run("run 1");
+  GameEntry::Shutdown(ShutdownType::Restart);
+  driver.Run("run 1");
+  EXPECT_EQ(Logged("进入流程：ProcedureLaunch"), 2);
   EXPECT_THAT(Playing("Music"), ElementsAre("sound_1"));
 }
 
