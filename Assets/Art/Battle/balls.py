@@ -7,7 +7,7 @@ from draw import INK, disc, group, oval, path, radial, sprite, star, tag, throug
 from marbles import BY_NAME, COLOURS, RADIUS, embossed, gem
 
 _SIDE = 64
-_FRAMES = 16
+_FRAMES = 24
 _REPEATS = 4  # A ball's surface repeats this often around it, so the frames cover 46 px of track.
 _REPEAT_LENGTH = 2 * math.pi * RADIUS / _REPEATS
 _GRASS, _SAND, _STONE, _VARIABLE, _BOMB, _DIAMOND, _FLYING = 900, 1000, 10000, 800, 10001, 10002, 20000
@@ -143,6 +143,9 @@ def _overlays():
     yield sprite("BallWing", 44, 48, use("wing", -40, 7), scale=2, pivot=(0.1, 0.3))
     dashes = {"stroke_dasharray": "38 23.26"}
     ring = disc(39, "none", "#0C2C73", 9, opacity=0.7, **dashes) + disc(39, "none", "#fff", 5, **dashes)
+    arcs = (disc(30, "none", colour.middle, 5, stroke_dasharray="32 157", transform=f"rotate({60 * index})")
+            for index, colour in enumerate(COLOURS[:6]))
+    yield sprite("BallRainbow", 72, 72, disc(30, "none", "#fff", 8), *arcs, scale=1.25)
     yield sprite("BallSelect", 92, 92, ring, scale=1.25)
 
     lock = disc(7.5, url("gold"), INK, 2) + path("M0-2V3", "none", INK, 3)

@@ -1,5 +1,6 @@
 #include "app/procedures/ProcedureLoad.h"
 
+#include "battle/BattleRes.h"
 #include "framework/GameEntry.h"
 #include "playerdata/online/OnlineParam.h"
 
@@ -15,6 +16,7 @@ void ProcedureLoad::OnEnter() {
 }
 
 Task<> ProcedureLoad::Load() {
+  co_await BattleRes::PreLoad();
   co_await OnlineParam::Init();
   GameEntry::UI().OpenUIForm<LoadingForm>();
 }

@@ -38,12 +38,17 @@ template <>
 struct FieldReader<AnimationTrack> {
   static void Read(const FieldValue& value, AnimationTrack& track) {
     UnreadKeys keys;
+    std::string sequence;
     Fields::Read(value, [&](Fields& fields) {
       fields.Optional("target", track.target);
       fields.Optional("property", track.property);
       fields.Optional("frames", track.frames);
+      fields.Optional("sequence", sequence);
       fields.Optional("keys", keys);
     });
+    for (int frame = 0; !sequence.empty() && Content::Has(sequence + std::to_string(frame)); ++frame) {
+      track.frames.push_back(Content::LoadNow<Sprite>(sequence + std::to_string(frame)));
+    }
     if (track.property == AnimatedProperty::Sprite) {
       if (track.frames.empty()) value.Fail("a track needs frames, or a property and keys");
       return;

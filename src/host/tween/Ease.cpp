@@ -50,6 +50,8 @@ float Eased(Ease ease, float t) {
     case Ease::InOutBack: return InOut(Back, t);
     case Ease::OutElastic: return Elastic(t);
     case Ease::OutBounce: return Bounce(t);
+    case Ease::OutExpo: return 1 - std::exp2(-10 * t);
+    case Ease::InCirc: return 1 - std::sqrt(1 - t * t);
   }
   return t;
 }

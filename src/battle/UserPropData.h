@@ -1,0 +1,23 @@
+#pragma once
+
+#include "config/Enums.h"
+#include "host/core/OrderedMap.h"
+
+namespace orvane {
+
+// What the screens before and after a level hand to each other. Nothing here is saved.
+struct UserPropData {
+  static UserPropData& Get();
+
+  // Set by the level start form.
+  bool IsUseBomb = false;
+  bool IsUseLineOfSight = false;
+  bool IsUseHourglass = false;
+  bool IsNeedAddEnergy = false;  // An energy was taken, which a pass gives back.
+
+  // Set by the pass reward form and granted by the lobby.
+  OrderedMap<PropType, int> PassLevelAwards;
+  int PiggyBankCoinCount = 0;
+};
+
+}  // namespace orvane

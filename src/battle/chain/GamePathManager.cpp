@@ -1,0 +1,141 @@
+#include "battle/chain/GamePathManager.h"
+
+#include "battle/chain/FixEmitterBallEventArgs.h"
+#include "battle/controller/GameController.h"
+#include "battle/track/BallPath.h"
+#include "config/GlobalDataTable.h"
+#include "framework/GameEntry.h"
+#include "framework/events/EventComponent.h"
+#include "framework/pool/ObjectPoolComponent.h"
+
+namespace orvane {
+namespace {
+
+const PathBallData& MakeUpOf(const LevelsData& level, size_t track) {
+  if (track >= level.PathBallId.size()) throw std::invalid_argument("the map has more tracks than the level has make-ups");
+  const auto& rows = GlobalDataTable::Tables()->TbPathBallData->DataList();
+  const size_t position = level.PathBallId[track];
+  if (position >= rows.size()) throw std::invalid_argument(fmt::format("there is no ball make-up {}", level.PathBallId[track]));
+  return rows[position];
+}
+
+bool FeedsIn(GameState state) {
+  return state == GameState::Normal || state == GameState::VaryBallSlowDown || state == GameState::Pause ||
+         state == GameState::InitBallEnter;
+}
+
+}  // namespace
+
+GamePathManager::GamePathManager(BallPath& path, const LevelsData& level, int index)
+    : m_BallPath(&path), m_levelsData(level), m_Queue(MakeUpOf(level, index), level) {}
+
+BallPath& GamePathManager::Path() const { return *m_BallPath; }
+
+bool GamePathManager::IsPathClear() const { return m_Queue.GetCurBallTypeListCount() == 0 && allBalls.IsEmpty(); }
+
+BallBase* GamePathManager::FrontUnlessStone() const {
+  BallBase* ball = allBalls.Front();
+  while (ball && ball->Type() == BallType::Stone) ball = ball->Behind();
+  return ball;
+}
+
+bool GamePathManager::CalculateIsFinialDeceleration() const {
+  const BallBase* front = FrontUnlessStone();
+  const float zone = BallBase::BallRadius * static_cast<float>(GlobalDataTable::Numbers().FinalDecelerationDistance);
+  return front && front->Pos >= front->PathLength() - zone;
+}
+
+void GamePathManager::Update() {
+  if (isLoadingBall && allBalls.Count() < GlobalDataTable::Numbers().LessAccelerateAmount) isLessBallAccelerate = true;
+}
+
+void GamePathManager::FixedUpdate() {
+  // A step may remove its ball. When it takes the ball ahead too, the walk ends there, and the segment beyond the
+  // new gap stands still for this one step.
+  for (BallBase* ball = allBalls.Rear(); ball && ball->IsInChain();) {
+    BallBase* ahead = ball->Ahead();
+    ball->StepState();
+    ball = ahead;
+  }
+  for (BallBase& ball : allBalls) ball.UpdatePosAndRotation();
+}
+
+Task<> GamePathManager::BallInitBallEnter() {
+  SpawnBall();
+  while (!allBalls.IsEmpty() && allBalls.Count() < m_levelsData.InitialBallAmount && !HasNothingToFeed()) {
+    if (HasRoomAtEntrance()) SpawnBall();
+    co_await NextFrame();
+  }
+  StopAccelerating();
+}
+
+Task<> GamePathManager::LoadBalls() {
+  for (;;) {
+    if (HasRoomAtEntrance() && FeedsIn(GameController::Ins()->State())) Feed();
+    co_await NextFrame();
+  }
+}
+
+bool GamePathManager::HasRoomAtEntrance() const { return allBalls.IsEmpty() || allBalls.Rear()->Pos >= BallBase::kSpacing; }
+
+bool GamePathManager::HasNothingToFeed() const {
+  return m_levelsData.LevelType == LevelType::ClearAllFixed && m_Queue.GetCurBallTypeListCount() == 0;
+}
+
+void GamePathManager::Feed() {
+  if (!backBalls.empty()) {
+    BallBase& ball = *backBalls.back();
+    backBalls.pop_back();
+    ball.Node().SetActive(true);
+    ball.StartMove();
+    JoinRear(ball);
+  } else if (HasNothingToFeed() || GameController::Ins()->IsTargetBallEnough()) {
+    return StopLoading();
+  } else {
+    SpawnBall();
+  }
+  if (isLessBallAccelerate && ++LessBallAccelerateCount >= m_levelsData.InitialBallAmount) StopAccelerating();
+}
+
+void GamePathManager::SpawnBall() {
+  const auto [type, obstacle] = m_Queue.GetBallType();
+  JoinRear(*GameEntry::ObjectPool().Spawn<BallBase>(BallPoolArgs{type, this, obstacle}, EnumName(type)));
+}
+
+void GamePathManager::JoinRear(BallBase& ball) {
+  if (BallBase* rear = allBalls.Rear()) {
+    // Linking places the ball ahead from this one. Closing up on it keeps the chain from twitching back at every
+    // feed, and one that is well away is left to be caught up with.
+    const float gap = rear->Pos - BallBase::kSpacing;
+    if (gap >= BallBase::BallRadius) rear->IsContinuousWithNextLogic = false;
+    if (rear->IsContinuousWithNextLogic) ball.Pos = gap;
+  }
+  allBalls.AddRear(ball);
+  ball.UpdatePosAndRotation();
+}
+
+void GamePathManager::StopLoading() {
+  if (std::exchange(isLoadingBall, false)) GameEntry::Event().Fire(FixEmitterBallEventArgs::Create());
+  StopAccelerating();
+}
+
+void GamePathManager::StopAccelerating() {
+  isLessBallAccelerate = false;
+  LessBallAccelerateCount = 0;
+}
+
+Task<> GamePathManager::Revive() {
+  for (const BallBase* front = FrontUnlessStone(); front && front->Pos >= front->PathLength() / 2; front = FrontUnlessStone()) {
+    co_await NextPhysicsStep();
+  }
+}
+
+Task<> GamePathManager::EliminateAllBalls() {
+  while (BallBase* ball = FrontUnlessStone()) {
+    ball->GamePassEliminate();
+    co_await NextPhysicsStep();
+    co_await NextPhysicsStep();
+  }
+}
+
+}  // namespace orvane

@@ -1,0 +1,167 @@
+#include "battle/shots/ShootBall.h"
+
+#include "battle/BattleLayers.h"
+#include "battle/chain/BallStates.h"
+#include "battle/chain/BallView.h"
+#include "battle/controller/GameController.h"
+#include "battle/track/BallPath.h"
+#include "config/GlobalDataTable.h"
+#include "framework/sound/SoundExtension.h"
+#include "framework/values/BallTypeUtil.h"
+#include "host/core/Time.h"
+
+namespace orvane {
+namespace {
+
+constexpr float kFirstHittablePos = 1.65f * BallBase::BallRadius;
+constexpr float kRoomNeeded = 2 * BallBase::kSpacing;
+constexpr float kGlideSeconds = 0.25f;
+constexpr float kSoftGlideSeconds = 0.15f;
+constexpr int kFlightLayer = 300;
+
+// Grass and sand give way to a shot.
+bool IsSoft(const BallBase* ball) { return ball && BallTypeUtil::IsGrassOrSand(ball->Type()); }
+
+}  // namespace
+
+ORVANE_COMPONENT(ShootBall);
+
+void ShootBall::OnShow(const UserData& info) {
+  Reset(info.As<BallPoolArgs>());
+  View().Show(Type());
+  SetColliderEnabled(false);
+  Node().SetLayer(BattleLayers::kShootBall);
+  m_IsShooting = false;
+  m_Timer = 0;
+}
+
+void ShootBall::OnHide(const UserData& info) {
+  // Another clear can take the shot in mid-glide.
+  ReleaseNeighbours();
+  BallBase::OnHide(info);
+}
+
+void ShootBall::Shoot(Vec3 pos) {
+  m_IsShooting = true;
+  m_Direction = Direction(Vec2(pos - Node().Position()));
+  SetColliderEnabled(true);
+  SetSortingLayer(kFlightLayer);
+}
+
+void ShootBall::OnPhysicsStep() {
+  if (!m_IsShooting) return;
+  m_Timer += Time::kPhysicsStep;
+  Node().SetPosition(Vec2(Node().Position()) + m_Direction * (GlobalDataTable::Numbers().ShootSpeed * Time::kPhysicsStep));
+  if (m_Timer < FlightSeconds()) return;
+  m_IsShooting = false;
+  OnMiss();
+}
+
+void ShootBall::OnMiss() {
+  Hide();
+  GameController::Ins()->AfterClearIsOver();
+}
+
+void ShootBall::OnContact(Collider& other) {
+  if (!m_IsShooting) return;
+  SoundExtension::PlaySound(SoundType::Collide_ball);
+  BallBase* hit = OnTrackOf(other);
+  if (!hit || hit->Pos < kFirstHittablePos) return;
+
+  m_IsShooting = false;
+  SetColliderEnabled(false);
+  GameController::Ins()->Supply().AddBaseBall(Type());
+  EnterTrackAnimNew(hit, glm::dot(Vec2(Node().Position() - hit->Node().Position()), hit->Heading()) > 0);
+}
+
+Task<> ShootBall::EnterTrackAnimNew(BallBase* hit, bool isForward) {
+  m_Hit = hit;
+  hit->IsBeShoot = true;
+  View().Show(Type(), hit->View().RollPhase());
+  SetSpeed(hit->Speed());
+  JoinTrack(hit->Track());
+  IsContinuousWithNextLogic = hit->IsContinuousWithNextLogic;
+  const float seconds = IsSoft(hit) ? Replace(*hit, isForward) : isForward ? InsertAhead(*hit) : InsertBehind(*hit);
+
+  const Vec3 start = Node().Position();
+  for (float elapsed = 0; elapsed < seconds;) {
+    elapsed += Time::kPhysicsStep;
+    KeepToSlot();
+    const float t = Clamp01(elapsed / seconds);
+    Node().SetPosition(Lerp(start, Track().Path().EvaluatePositionAtUnit(Pos), t));
+    View().SetHeading(Lerp(Vec2(1, 0), Track().Path().EvaluateTangentAtUnit(Pos), t));
+    co_await NextPhysicsStep();
+  }
+
+  ReleaseNeighbours();
+  KeepToSlot();
+  StartStates();
+  UpdatePosAndRotation();
+  HighQualityBallsClear(0);
+}
+
+float ShootBall::InsertAhead(BallBase& hit) {
+  Log::Info("前插");
+  Track().allBalls.InsertAhead(hit, *this);
+  Pos = hit.Pos + kSpacing;
+  if (!Ahead() || Ahead()->Pos - hit.Pos >= kRoomNeeded) return kGlideSeconds;
+  if (!IsSoft(Ahead())) return MakeRoom(*Ahead(), hit);
+  Ahead()->Eliminate(true);
+  return kGlideSeconds;
+}
+
+float ShootBall::InsertBehind(BallBase& hit) {
+  Log::Info("后擦");
+  Track().allBalls.InsertBehind(hit, *this);
+  Pos = hit.Pos - kSpacing;
+  if (!Behind() || hit.Pos - Behind()->Pos > kRoomNeeded) {
+    Log::Info("无需前移");
+    return kGlideSeconds;
+  }
+  // Grass still in the entrance cannot be removed, so it needs room like any other ball.
+  if (!IsSoft(Behind()) || !Behind()->IsInPlay()) {
+    Log::Info("前移");
+    return MakeRoom(hit, *Behind());
+  }
+  Log::Info("下一个球是草球，无需前移");
+  Behind()->Eliminate(true);
+  return kGlideSeconds;
+}
+
+float ShootBall::Replace(BallBase& hit, bool isForward) {
+  Log::Info(isForward ? "草球前插" : "草球后擦");
+  if (IsSoft(hit.Ahead()) && hit.Ahead()->IsContinuousWithNextLogic) hit.Ahead()->Eliminate(true);
+  if (IsSoft(hit.Behind()) && hit.IsContinuousWithNextLogic) hit.Behind()->Eliminate(true);
+  isForward ? Track().allBalls.InsertAhead(hit, *this) : Track().allBalls.InsertBehind(hit, *this);
+  Pos = hit.Pos;
+  IsContinuousWithNextLogic = hit.IsContinuousWithNextLogic;
+  hit.Eliminate(true);
+  return kSoftGlideSeconds;
+}
+
+float ShootBall::MakeRoom(BallBase& ahead, BallBase& behind) {
+  m_Pushed = &ahead;
+  ahead.IsContinuousWithNextLogic = true;
+  ahead.ChangeState<NewBallAddState>(BallRef(&behind));
+  const float gain = GlobalDataTable::Numbers().InsertForwardSpeed - GameController::Ins()->levelsData->ForwardSpeed;
+  return gain > 0 ? std::max(kGlideSeconds, (kRoomNeeded - (ahead.Pos - behind.Pos)) / gain) : kGlideSeconds;
+}
+
+void ShootBall::ReleaseNeighbours() {
+  if (BallBase* hit = std::exchange(m_Hit, {}).Get()) hit->IsBeShoot = false;
+  BallBase* pushed = std::exchange(m_Pushed, {}).Get();
+  if (pushed && pushed->IsIn<NewBallAddState>()) pushed->ChangeState<NormalState>();
+}
+
+// The slot moves with the chain: it is pushed by the ball behind, or trails the ball ahead as the last of all.
+void ShootBall::KeepToSlot() {
+  BallBase* ahead = Ahead();
+  if (!Behind()) {
+    if (ahead && ahead->IsContinuousWithNextLogic) Pos = ahead->Pos - kSpacing;
+    return;
+  }
+  if (IsContinuousWithNext()) Pos = Behind()->Pos + kSpacing;
+  if (ahead && !ahead->IsIn<NewBallAddState>()) ahead->Pos = std::max(ahead->Pos, Pos + kSpacing);
+}
+
+}  // namespace orvane

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "battle/track/PathManager.h"
+#include "config/Enums.h"
+
+namespace orvane {
+
+class Emitter;
+class EmitterPosChanger;
+
+// Turns a level map into the scene: its tracks and the emitter's layout. The controller makes one for each
+// showing of a level and calls Destroy at its end.
+class MapDrawer : public Object {
+ public:
+  MapDrawer(std::shared_ptr<LevelPointsData> map, AssetRef<StripStyle> style, SceneObject& parent, LevelType gameType);
+
+  // Both throw std::invalid_argument for a malformed map.
+  void DrawMap();
+  Task<> DrawEmitter();
+  void Destroy();
+
+  // For each track, the paths of its continuous runs.
+  const std::vector<std::vector<Handle<BallPath>>>& Paths() const { return m_Paths; }
+  Emitter* GetEmitter() const;
+  // The spot that the emitter can move to, if any.
+  EmitterPosChanger* GetAnotherEmitter() const;
+
+ private:
+  Task<> ShowEmitter(Vec3 position);
+  Task<> DrawSpots(std::vector<Vec3> positions);
+  void DrawPatrolLines(const std::vector<Vec3>& points) const;
+
+  LevelType m_GameType;
+  std::shared_ptr<LevelPointsData> m_LevelPointsData;
+  AssetRef<StripStyle> m_ShapeProfile;
+  Handle<SceneObject> m_ShapeParent;  // Holds all that is destroyed with the map.
+  std::vector<Handle<PathManager>> m_PathManagers;
+  std::vector<std::vector<Handle<BallPath>>> m_Paths;
+  std::vector<Handle<EmitterPosChanger>> m_EmitterPosChangers;
+  Handle<Emitter> emitter;
+};
+
+}  // namespace orvane
