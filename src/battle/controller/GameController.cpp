@@ -49,11 +49,15 @@ void CloseIfOpen() {
   if (!AreClosed<Form>()) GameEntry::UI().CloseUIForm<Form>();
 }
 
-void ZoomIn() {
-  Camera& camera = Camera::Main();
-  camera.SetFieldOfView(ScreenAUtil::IsPad() ? 70 : 80);
-  Tween::Value(&camera, camera.FieldOfView(), Camera::kRestFieldOfView, kZoomSeconds,
-               [&camera](float degrees) { camera.SetFieldOfView(degrees); });
+// The background is only as large as the screen, so it grows with the view.
+void ZoomIn(SceneObject& background) {
+  const auto setView = [&background](float degrees) {
+    Camera::Main().SetFieldOfView(degrees);
+    background.SetLocalScale(std::tan(Radians(degrees / 2)) / std::tan(Radians(Camera::kRestFieldOfView / 2)));
+  };
+  const float start = ScreenAUtil::IsPad() ? 70 : 80;
+  setView(start);
+  Tween::Value(&background, start, Camera::kRestFieldOfView, kZoomSeconds, setView);
 }
 
 GuideType PropTutorialOf(PropType freeProp) {
@@ -135,7 +139,7 @@ Task<> GameController::ShowLevel() {
     co_return;
   }
   CloseIfOpen<BattleLoadingForm>();
-  ZoomIn();
+  ZoomIn(bgSpriteRenderer->Node());
   co_await Seconds(kZoomSeconds);
   StartGame();
 }
