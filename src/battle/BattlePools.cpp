@@ -24,8 +24,8 @@ struct PoolList {
   }
 };
 
-using AllPools =
-    PoolList<BallBase, BallBroken, BombBall, ShootBall, FlyingBall, Meteorite, VaryBallBomb, Combo, VaryTriggerEffect>;
+using AllPools = PoolList<BallBase, BallBroken, BombBall, ShootBall, FlyingBall, Meteorite, VaryBallBomb,
+                          Combo, VaryTriggerEffect>;
 
 }  // namespace
 

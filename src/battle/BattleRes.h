@@ -14,7 +14,9 @@ class BallSprites {
   void DeclareFields(Fields& fields);
 
   AssetRef<Sprite> GetBallSprite(BallType type) const { return Lookup(m_Balls, type); }
-  AssetRef<Sprite> GetBallObstacleSprite(BallObstacle obstacle) const { return Lookup(m_Obstacles, obstacle); }
+  AssetRef<Sprite> GetBallObstacleSprite(BallObstacle obstacle) const {
+    return Lookup(m_Obstacles, obstacle);
+  }
   AssetRef<Sprite> GetVaryBallGameIcon(VaryBallType type) const { return Lookup(m_VaryIcons, type); }
 
  private:
@@ -36,8 +38,12 @@ class BattleRes {
   static void UnLoad();
 
   static AssetRef<Sprite> GetBallSprite(BallType type) { return Sprites().GetBallSprite(type); }
-  static AssetRef<Sprite> GetBallObsSprite(BallObstacle obstacle) { return Sprites().GetBallObstacleSprite(obstacle); }
-  static AssetRef<Sprite> GetVaryBallGameIcon(VaryBallType type) { return Sprites().GetVaryBallGameIcon(type); }
+  static AssetRef<Sprite> GetBallObsSprite(BallObstacle obstacle) {
+    return Sprites().GetBallObstacleSprite(obstacle);
+  }
+  static AssetRef<Sprite> GetVaryBallGameIcon(VaryBallType type) {
+    return Sprites().GetVaryBallGameIcon(type);
+  }
 
  private:
   static const BallSprites& Sprites();

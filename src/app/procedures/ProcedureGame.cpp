@@ -36,7 +36,8 @@ Task<> ProcedureGame::LoadGame() {
     const auto& levels = *GlobalDataTable::Tables()->TbLevelsData;
     if (Data::UserCurLevel() == levels.Count()) Data::SetUserCurLevel(levels.Count() - 1);
     const LevelsData& level = levels.Get(Data::UserCurLevel());
-    const AssetRef<TextAsset> file = co_await Content::Load<TextAsset>(fmt::format("LevelPointData_{}", level.MapName));
+    const AssetRef<TextAsset> file =
+        co_await Content::Load<TextAsset>(fmt::format("LevelPointData_{}", level.MapName));
     std::shared_ptr map = BytesToObjectUtil::BytesToObject<LevelPointsData>(AsBytes(file->text));
     if (!map) throw std::invalid_argument("the map file holds no map");
     co_await GameEntry::Entity().ShowEntity<GameController>(BattleLevelData{&level, std::move(map)});
@@ -47,7 +48,8 @@ Task<> ProcedureGame::LoadGame() {
 
 void ProcedureGame::OnUpdate(float, float) {
   GameController* controller = GameController::Ins();
-  if (Application::IsDevelopment() && Input::WasKeyPressed("A") && controller && IsPlaying(controller->State())) {
+  if (Application::IsDevelopment() && Input::WasKeyPressed("A") && controller &&
+      IsPlaying(controller->State())) {
     controller->HandleVaryBall(VaryBallType::TurnBack, {0, -1, 0});
   }
 }

@@ -25,7 +25,8 @@ namespace orvane {
 ORVANE_COMPONENT(BallBase);
 
 BallBase* BallBase::OnTrackOf(const Collider& collider) {
-  BallBase* ball = collider.Node().GetLayer() == BattleLayers::kBall ? collider.Node().Get<BallBase>() : nullptr;
+  BallBase* ball =
+      collider.Node().GetLayer() == BattleLayers::kBall ? collider.Node().Get<BallBase>() : nullptr;
   return ball && ball->IsInTrack() ? ball : nullptr;
 }
 
@@ -113,7 +114,8 @@ void BallBase::StartStates() {
   Node().SetLayer(BattleLayers::kBall);
   SetColliderEnabled(true);
   IsStartMove = true;
-  m_FsmMgr.CreateState<NormalState, NewBallAddState, ClearGoBackState, ComboGoBackState, StoneForwardState>(this);
+  m_FsmMgr.CreateState<NormalState, NewBallAddState, ClearGoBackState, ComboGoBackState, StoneForwardState>(
+      this);
   m_FsmMgr.Start<NormalState>();
 }
 

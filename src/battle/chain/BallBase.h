@@ -47,7 +47,9 @@ class BallBase : public BattleObject, public ChainLink {
   // Out of the entrance, where nothing can remove it.
   bool IsInPlay() const { return Pos > BallRadius; }
   // Whether it touches the ball behind; true when there is none.
-  bool IsContinuousWithNext() const { return !Behind() || Pos - (Behind()->Pos + kSpacing) <= kContactTolerance; }
+  bool IsContinuousWithNext() const {
+    return !Behind() || Pos - (Behind()->Pos + kSpacing) <= kContactTolerance;
+  }
   // The last ball of the segment that runs back from this one.
   BallBase& SegmentRear();
   // The track's direction at the ball.
@@ -128,8 +130,8 @@ class BallBase : public BattleObject, public ChainLink {
   uint32_t m_Stint = 0;  // Counts the times it has left a track.
 };
 
-// Refers to a ball for as long as it stays in its chain. A plain handle would go on to mean whichever ball the
-// pool makes of the same object next.
+// Refers to a ball for as long as it stays in its chain. A plain handle would go on to mean whichever ball
+// the pool makes of the same object next.
 class BallRef {
  public:
   BallRef() = default;

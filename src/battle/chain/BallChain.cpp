@@ -21,7 +21,9 @@ BallChain::~BallChain() {
   while (m_Front) m_Front->Unlink();
 }
 
-void BallChain::InsertAhead(BallBase& neighbour, BallBase& ball) { InsertBetween(neighbour.Ahead(), &neighbour, ball); }
+void BallChain::InsertAhead(BallBase& neighbour, BallBase& ball) {
+  InsertBetween(neighbour.Ahead(), &neighbour, ball);
+}
 
 void BallChain::InsertBehind(BallBase& neighbour, BallBase& ball) {
   InsertBetween(&neighbour, neighbour.Behind(), ball);

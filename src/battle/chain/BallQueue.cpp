@@ -14,13 +14,14 @@ namespace {
 using BallTypeUtil::IsBaseBall;
 
 bool CanRoll(BallType type) {
-  return std::ranges::count(kPlainColors, ColorOf(type)) > 0 || type == BallType::Variable || type == BallType::Stone ||
-         BallTypeUtil::IsGrassOrSand(type);
+  return std::ranges::count(kPlainColors, ColorOf(type)) > 0 || type == BallType::Variable ||
+         type == BallType::Stone || BallTypeUtil::IsGrassOrSand(type);
 }
 
 }  // namespace
 
-BallQueue::BallQueue(const PathBallData& makeUp, const LevelsData& level) : m_PathBallData(makeUp), m_levelsData(level) {
+BallQueue::BallQueue(const PathBallData& makeUp, const LevelsData& level)
+    : m_PathBallData(makeUp), m_levelsData(level) {
   for (const PathBallBase& entry : makeUp.PathBallInfo) {
     if (IsBaseBall(entry.BallType)) m_UnLimitBallType.push_back(entry.BallType);
   }
@@ -57,22 +58,26 @@ void BallQueue::Validate() const {
     count(type, amount);
   }
   for (const auto& [style, amount] : makeUp.PathBallSeries) countGroups(amount, style, 1);
-  for (const auto& [style, amount] : makeUp.PathBallCombo) countGroups(amount, 2 + 4 * std::max(style - 1, 0), style > 1 ? 2 : 1);
+  for (const auto& [style, amount] : makeUp.PathBallCombo)
+    countGroups(amount, 2 + 4 * std::max(style - 1, 0), style > 1 ? 2 : 1);
   const bool hasOneBatch = m_levelsData.LevelType == LevelType::ClearAllFixed;
   for (const BallType type : makeUp.CenterFixedBalls) count(type, 1);
-  for (const BallType type : makeUp.StartFixedBalls) count(type, hasOneBatch || m_levelsData.StartBallsIsLoop);
+  for (const BallType type : makeUp.StartFixedBalls)
+    count(type, hasOneBatch || m_levelsData.StartBallsIsLoop);
   for (const BallType type : makeUp.EndFixedBalls) count(type, hasOneBatch || m_levelsData.EndBallsIsLoop);
 
   int obstacles = 0;
   for (const ObstacleBase& entry : makeUp.PathBallObstacle) obstacles += std::max(entry.Amount, 0);
   require(balls > 0, "makes an empty batch");
   require(obstacles <= plainBalls, "has more obstacles than plain balls");
-  require(std::set(m_UnLimitBallType.begin(), m_UnLimitBallType.end()).size() >= colorsNeeded, "has too few colours");
+  require(std::set(m_UnLimitBallType.begin(), m_UnLimitBallType.end()).size() >= colorsNeeded,
+          "has too few colours");
 }
 
 void BallQueue::AddColorsTo(std::vector<BallType>& colors) const {
   colors.insert(colors.end(), m_UnLimitBallType.begin(), m_UnLimitBallType.end());
-  for (const Block* fixed : {&m_PathBallData.StartFixedBalls, &m_PathBallData.EndFixedBalls, &m_PathBallData.CenterFixedBalls}) {
+  for (const Block* fixed :
+       {&m_PathBallData.StartFixedBalls, &m_PathBallData.EndFixedBalls, &m_PathBallData.CenterFixedBalls}) {
     for (const BallType type : *fixed) {
       if (IsBaseBall(type) && std::ranges::count(colors, type) == 0) colors.push_back(type);
     }
@@ -103,7 +108,8 @@ void BallQueue::AddRandomBalls(bool isFirst) {
 
 std::vector<BallQueue::Block> BallQueue::CreateBlocks() const {
   std::vector<Block> blocks;
-  for (const auto& [type, amount] : m_PathBallData.PathBallInfo) blocks.insert(blocks.end(), std::max(amount, 0), Block{type});
+  for (const auto& [type, amount] : m_PathBallData.PathBallInfo)
+    blocks.insert(blocks.end(), std::max(amount, 0), Block{type});
   for (const auto& [style, amount] : m_PathBallData.PathBallSeries) {
     for (int i = 0; i < amount; ++i) blocks.emplace_back(std::max(style, 0), Random::Pick(m_UnLimitBallType));
   }

@@ -57,7 +57,8 @@ float DrivingSpeed(const BallBase& ball, GameController& controller) {
   }
   switch (state) {
     case GameState::Normal:
-      return controller.IsFinalDeceleration() ? numbers.FinalDecelerationSpeed : controller.levelsData->ForwardSpeed;
+      return controller.IsFinalDeceleration() ? numbers.FinalDecelerationSpeed
+                                              : controller.levelsData->ForwardSpeed;
     case GameState::VaryBallSlowDown: return numbers.VaryBallSlownDownSpeed;
     case GameState::VaryBallTurnBack: return numbers.VaryBallBackSpeed;
     default: return 0;
@@ -81,7 +82,8 @@ void RejoinChain(BallBase& ball) {
 void NormalState::OnFixedUpdate() {
   BallBase& ball = *Owner();
   if (!ball.Ahead() && IsStone(&ball)) {
-    for (BallBase* stone = &ball; IsStone(stone); stone = stone->Behind()) stone->ChangeState<StoneForwardState>();
+    for (BallBase* stone = &ball; IsStone(stone); stone = stone->Behind())
+      stone->ChangeState<StoneForwardState>();
     return;
   }
 
@@ -94,7 +96,8 @@ void NormalState::OnFixedUpdate() {
     Follow(ball);
   }
 
-  if (!ball.IsContinuousWithNextLogic && !ball.IsBeShoot && MatchesBallBehind(ball) && ball.Behind()->IsStartMove) {
+  if (!ball.IsContinuousWithNextLogic && !ball.IsBeShoot && MatchesBallBehind(ball) &&
+      ball.Behind()->IsStartMove) {
     ball.ChangeState<ClearGoBackState>(ClearGoBackStateArgs{});
   }
   if (ball.Pos >= ball.PathLength()) return controller.GameOver(GameOverType::BallOverPath);
@@ -141,11 +144,13 @@ void ComboGoBackState::OnFixedUpdate() {
 
   // The last segment swings back up to the chain's speed; any other comes to rest.
   const float finalSpeed =
-      ball.Behind() ? 0 : std::min(GameController::Ins()->levelsData->ForwardSpeed, kFastestKnockBackRecovery);
+      ball.Behind() ? 0
+                    : std::min(GameController::Ins()->levelsData->ForwardSpeed, kFastestKnockBackRecovery);
   if (m_GoBackSpeed < finalSpeed) {
     ball.SetSpeed(m_GoBackSpeed);
     ball.Move();
-    m_GoBackSpeed = std::min(m_GoBackSpeed + kKnockBackAcceleration * Time::kPhysicsStep, kFastestKnockBackRecovery);
+    m_GoBackSpeed =
+        std::min(m_GoBackSpeed + kKnockBackAcceleration * Time::kPhysicsStep, kFastestKnockBackRecovery);
   } else {
     ball.ChangeState<NormalState>();
   }

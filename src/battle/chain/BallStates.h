@@ -2,8 +2,8 @@
 
 #include "battle/chain/BallBase.h"
 
-// How a chain ball moves. States are stepped from the rear of the chain to the front, so a ball always sees the
-// one behind it already moved.
+// How a chain ball moves. States are stepped from the rear of the chain to the front, so a ball always sees
+// the one behind it already moved.
 namespace orvane {
 
 // Rolls with the chain: one ball drives, and the others are placed from the ball behind them.

@@ -22,7 +22,8 @@ void BallView::DeclareFields(Fields& fields) {
 }
 
 void BallView::Show(BallType type, float rollPhase) {
-  if (const std::string state = BallAnimation::GetBallAnimName(type); !state.empty()) m_Animator->Play(state, rollPhase);
+  if (const std::string state = BallAnimation::GetBallAnimName(type); !state.empty())
+    m_Animator->Play(state, rollPhase);
   m_Rolls = !BallTypeUtil::IsDiaMondeBall(type) && type != BallType::Bomb;
   if (!m_Rolls) m_SpriteRender->Node().SetRotation(0);
   m_ShineSpriteRender->SetEnabled(BallTypeUtil::IsBaseBall(GroupColorOf(type)));
@@ -36,7 +37,9 @@ void BallView::SetRollSpeed(float unitsPerSecond) {
   m_Animator->SetSpeed(kAnimationSpeedPerUnit * unitsPerSecond);
 }
 
-void BallView::SetHeading(Vec2 direction) { m_SpriteRender->Node().SetRight(m_Rolls ? direction : Vec2(1, 0)); }
+void BallView::SetHeading(Vec2 direction) {
+  m_SpriteRender->Node().SetRight(m_Rolls ? direction : Vec2(1, 0));
+}
 
 void BallView::SetSortingLayer(int layer) {
   m_Layer = layer;

@@ -12,10 +12,12 @@ namespace orvane {
 namespace {
 
 const PathBallData& MakeUpOf(const LevelsData& level, size_t track) {
-  if (track >= level.PathBallId.size()) throw std::invalid_argument("the map has more tracks than the level has make-ups");
+  if (track >= level.PathBallId.size())
+    throw std::invalid_argument("the map has more tracks than the level has make-ups");
   const auto& rows = GlobalDataTable::Tables()->TbPathBallData->DataList();
   const size_t position = level.PathBallId[track];
-  if (position >= rows.size()) throw std::invalid_argument(fmt::format("there is no ball make-up {}", level.PathBallId[track]));
+  if (position >= rows.size())
+    throw std::invalid_argument(fmt::format("there is no ball make-up {}", level.PathBallId[track]));
   return rows[position];
 }
 
@@ -31,7 +33,9 @@ GamePathManager::GamePathManager(BallPath& path, const LevelsData& level, int in
 
 BallPath& GamePathManager::Path() const { return *m_BallPath; }
 
-bool GamePathManager::IsPathClear() const { return m_Queue.GetCurBallTypeListCount() == 0 && allBalls.IsEmpty(); }
+bool GamePathManager::IsPathClear() const {
+  return m_Queue.GetCurBallTypeListCount() == 0 && allBalls.IsEmpty();
+}
 
 BallBase* GamePathManager::FrontUnlessStone() const {
   BallBase* ball = allBalls.Front();
@@ -41,17 +45,19 @@ BallBase* GamePathManager::FrontUnlessStone() const {
 
 bool GamePathManager::CalculateIsFinialDeceleration() const {
   const BallBase* front = FrontUnlessStone();
-  const float zone = BallBase::BallRadius * static_cast<float>(GlobalDataTable::Numbers().FinalDecelerationDistance);
+  const float zone =
+      BallBase::BallRadius * static_cast<float>(GlobalDataTable::Numbers().FinalDecelerationDistance);
   return front && front->Pos >= front->PathLength() - zone;
 }
 
 void GamePathManager::Update() {
-  if (isLoadingBall && allBalls.Count() < GlobalDataTable::Numbers().LessAccelerateAmount) isLessBallAccelerate = true;
+  if (isLoadingBall && allBalls.Count() < GlobalDataTable::Numbers().LessAccelerateAmount)
+    isLessBallAccelerate = true;
 }
 
 void GamePathManager::FixedUpdate() {
-  // A step may remove its ball. When it takes the ball ahead too, the walk ends there, and the segment beyond the
-  // new gap stands still for this one step.
+  // A step may remove its ball. When it takes the ball ahead too, the walk ends there, and the segment beyond
+  // the new gap stands still for this one step.
   for (BallBase* ball = allBalls.Rear(); ball && ball->IsInChain();) {
     BallBase* ahead = ball->Ahead();
     ball->StepState();
@@ -76,7 +82,9 @@ Task<> GamePathManager::LoadBalls() {
   }
 }
 
-bool GamePathManager::HasRoomAtEntrance() const { return allBalls.IsEmpty() || allBalls.Rear()->Pos >= BallBase::kSpacing; }
+bool GamePathManager::HasRoomAtEntrance() const {
+  return allBalls.IsEmpty() || allBalls.Rear()->Pos >= BallBase::kSpacing;
+}
 
 bool GamePathManager::HasNothingToFeed() const {
   return m_levelsData.LevelType == LevelType::ClearAllFixed && m_Queue.GetCurBallTypeListCount() == 0;
@@ -104,8 +112,8 @@ void GamePathManager::SpawnBall() {
 
 void GamePathManager::JoinRear(BallBase& ball) {
   if (BallBase* rear = allBalls.Rear()) {
-    // Linking places the ball ahead from this one. Closing up on it keeps the chain from twitching back at every
-    // feed, and one that is well away is left to be caught up with.
+    // Linking places the ball ahead from this one. Closing up on it keeps the chain from twitching back at
+    // every feed, and one that is well away is left to be caught up with.
     const float gap = rear->Pos - BallBase::kSpacing;
     if (gap >= BallBase::BallRadius) rear->IsContinuousWithNextLogic = false;
     if (rear->IsContinuousWithNextLogic) ball.Pos = gap;
@@ -125,7 +133,8 @@ void GamePathManager::StopAccelerating() {
 }
 
 Task<> GamePathManager::Revive() {
-  for (const BallBase* front = FrontUnlessStone(); front && front->Pos >= front->PathLength() / 2; front = FrontUnlessStone()) {
+  for (const BallBase* front = FrontUnlessStone(); front && front->Pos >= front->PathLength() / 2;
+       front = FrontUnlessStone()) {
     co_await NextPhysicsStep();
   }
 }

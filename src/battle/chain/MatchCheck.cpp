@@ -18,7 +18,9 @@ struct Match {
   std::vector<BallBase*> diamonds;
 };
 
-bool IsJoinedToNext(const BallBase& ball) { return ball.IsContinuousWithNextLogic || ball.IsContinuousWithNext(); }
+bool IsJoinedToNext(const BallBase& ball) {
+  return ball.IsContinuousWithNextLogic || ball.IsContinuousWithNext();
+}
 
 Match FindMatch(BallBase& trigger, BallType color) {
   const auto matches = [color](const BallBase* ball) { return ball && GroupColorOf(ball->Type()) == color; };
@@ -33,7 +35,8 @@ Match FindMatch(BallBase& trigger, BallType color) {
   for (BallBase* ball = first; ball != last->Behind(); ball = ball->Behind()) {
     if (ball != &trigger) match.group.push_back(ball);
   }
-  if (isDiamond(first->Ahead()) && first->Ahead()->IsContinuousWithNextLogic) match.diamonds.push_back(first->Ahead());
+  if (isDiamond(first->Ahead()) && first->Ahead()->IsContinuousWithNextLogic)
+    match.diamonds.push_back(first->Ahead());
   if (isDiamond(last->Behind()) && last->IsContinuousWithNextLogic) match.diamonds.push_back(last->Behind());
   return match;
 }
@@ -50,7 +53,8 @@ bool ReportGoals(const Match& match, BallType color) {
   for (const BallBase* diamond : match.diamonds) diamonds.push_back(diamond->Node().Position());
   std::vector<Vec3> balls;
   for (const BallBase* ball : match.group) {
-    if (ball->Type() == color && ball->ObstacleType() == BallObstacle::None) balls.push_back(ball->Node().Position());
+    if (ball->Type() == color && ball->ObstacleType() == BallObstacle::None)
+      balls.push_back(ball->Node().Position());
   }
 
   GameController& controller = *GameController::Ins();

@@ -5,8 +5,8 @@
 #include "framework/GameEntry.h"
 #include "framework/events/EventComponent.h"
 #include "framework/events/GameEvents.h"
-#include "framework/log/Log.h"
 #include "framework/feedback/UIExtend.h"
+#include "framework/log/Log.h"
 #include "playerdata/UserDataManager.h"
 #include "playerdata/records/LocalEnergyData.h"
 
@@ -24,7 +24,8 @@ void RefundStart() {
     energy.SetEnergyCount(energy.EnergyCount() + 1);
   }
 
-  const PlayerGuide* guide = GlobalDataTable::Tables()->TbPlayerGuide->FindFirst(&PlayerGuide::LevelId, Data::UserCurLevel());
+  const PlayerGuide* guide =
+      GlobalDataTable::Tables()->TbPlayerGuide->FindFirst(&PlayerGuide::LevelId, Data::UserCurLevel());
   const auto refund = [guide](bool wasUsed, PropType prop) {
     const bool wasFree = guide && guide->FreeOutGamePropType == prop;
     if (wasUsed && !wasFree) Data::SetPropCountByType(prop, Data::GetPropCountByType(prop) + 1);

@@ -14,8 +14,10 @@ void BallSupply::Load(const LevelsData& level) {
   for (const auto& track : m_Board.Tracks()) track->Queue().AddColorsTo(allBallBaseTypeList);
   if (allBallBaseTypeList.empty()) throw std::invalid_argument("the level has no plain colour");
 
-  const std::vector<BallType>& fixed = GlobalDataTable::Tables()->TbPathBallData->Get(level.PathBallId.at(0)).FixedEmitterBall;
-  if (!std::ranges::all_of(fixed, BallTypeUtil::IsBaseBall)) throw std::invalid_argument("a fixed emitter ball is no plain colour");
+  const std::vector<BallType>& fixed =
+      GlobalDataTable::Tables()->TbPathBallData->Get(level.PathBallId.at(0)).FixedEmitterBall;
+  if (!std::ranges::all_of(fixed, BallTypeUtil::IsBaseBall))
+    throw std::invalid_argument("a fixed emitter ball is no plain colour");
   fixedEmitterBallList.assign(fixed.begin(), fixed.end());
 }
 
@@ -36,7 +38,8 @@ BallType BallSupply::EmitterGetBallType() {
 
   std::vector<BallType> onBoard;
   for (const BallType color : kPlainColors) {
-    if (m_Board.FindBall([color](const BallBase& ball) { return ColorOf(ball.Type()) == color; })) onBoard.push_back(color);
+    if (m_Board.FindBall([color](const BallBase& ball) { return ColorOf(ball.Type()) == color; }))
+      onBoard.push_back(color);
   }
   if (!onBoard.empty()) return Random::Pick(onBoard);
   if (m_TempType == BallType::None) m_TempType = Random::Pick(allBallBaseTypeList);
@@ -48,7 +51,8 @@ bool BallSupply::IsEmitterBallLegal(BallType type) const {
 }
 
 void BallSupply::AddBaseBall(BallType type) {
-  if (++m_AllBaseBallsDic[type] == 1 && !m_Board.IsLoadingBall()) GameEntry::Event().Fire(FixEmitterBallEventArgs::Create());
+  if (++m_AllBaseBallsDic[type] == 1 && !m_Board.IsLoadingBall())
+    GameEntry::Event().Fire(FixEmitterBallEventArgs::Create());
 }
 
 void BallSupply::RemoveBaseBall(BallType type) {

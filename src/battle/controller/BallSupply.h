@@ -14,7 +14,8 @@ class BallSupply {
   void Load(const LevelsData& level);
   void Clear();
 
-  // The level's fixed balls first, then any of its colours while balls are still coming, then those on the board.
+  // The level's fixed balls first, then any of its colours while balls are still coming, then those on the
+  // board.
   BallType EmitterGetBallType();
   bool IsEmitterBallLegal(BallType type) const;
 

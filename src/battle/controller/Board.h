@@ -41,9 +41,13 @@ class Board {
     return count;
   }
 
-  bool IsLoadingBall() const { return std::ranges::any_of(gamePathManagers, &GamePathManager::IsLoadingBall); }
+  bool IsLoadingBall() const {
+    return std::ranges::any_of(gamePathManagers, &GamePathManager::IsLoadingBall);
+  }
   bool IsClear() const { return std::ranges::all_of(gamePathManagers, &GamePathManager::IsPathClear); }
-  bool IsNearEnd() const { return std::ranges::any_of(gamePathManagers, &GamePathManager::CalculateIsFinialDeceleration); }
+  bool IsNearEnd() const {
+    return std::ranges::any_of(gamePathManagers, &GamePathManager::CalculateIsFinialDeceleration);
+  }
   bool IsAllStoneBallInNormal() const;
   bool IsAllBallInNormal() const;
 

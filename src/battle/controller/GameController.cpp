@@ -53,7 +53,8 @@ void CloseIfOpen() {
 void ZoomIn(SceneObject& background) {
   const auto setView = [&background](float degrees) {
     Camera::Main().SetFieldOfView(degrees);
-    background.SetLocalScale(std::tan(Radians(degrees / 2)) / std::tan(Radians(Camera::kRestFieldOfView / 2)));
+    background.SetLocalScale(std::tan(Radians(degrees / 2)) /
+                             std::tan(Radians(Camera::kRestFieldOfView / 2)));
   };
   const float start = ScreenAUtil::IsPad() ? 70 : 80;
   setView(start);
@@ -72,7 +73,8 @@ GuideType PropTutorialOf(PropType freeProp) {
 bool PausesTheOpening(const PlayerGuide& guide) {
   using enum PlayerGuideType;
   const PlayerGuideType type = guide.GuideType;
-  return guide.UnLimitPropType != PropType::None || type == ChangeBall || type == PropHourGlass || type == PropBomb || type == Shoot;
+  return guide.UnLimitPropType != PropType::None || type == ChangeBall || type == PropHourGlass ||
+         type == PropBomb || type == Shoot;
 }
 
 // Counted from the front; the last ball stands in when the chain is shorter.
@@ -130,7 +132,8 @@ Task<> GameController::ShowLevel() {
   co_await NextFrame();
   if (!levelsData) co_return co_await BuildEditorLevel();
 
-  KestoTools::Ins()->UMReport("stageresult", "start", std::to_string(UserDataManager::Data::UserCurLevel() + 1));
+  KestoTools::Ins()->UMReport("stageresult", "start",
+                              std::to_string(UserDataManager::Data::UserCurLevel() + 1));
   try {
     co_await BuildLevel();
   } catch (const std::exception& error) {
@@ -154,16 +157,19 @@ void GameController::ResetLevel() {
 
 Task<> GameController::BuildLevel() {
   const LevelsData& level = *levelsData;
-  bgSpriteRenderer->SetSprite(co_await Content::Load<Sprite>(fmt::format("{}_{}", level.LevelStyle, level.LevelBackgroudId)));
+  bgSpriteRenderer->SetSprite(
+      co_await Content::Load<Sprite>(fmt::format("{}_{}", level.LevelStyle, level.LevelBackgroudId)));
   const AssetRef<StripStyle> style = co_await Content::Load<StripStyle>(level.LevelStyle);
 
-  if (HasStepLimit() && level.Steps.value_or(0) <= 0) throw std::invalid_argument("the level allows no shots");
+  if (HasStepLimit() && level.Steps.value_or(0) <= 0)
+    throw std::invalid_argument("the level allows no shots");
   remainSteps = level.Steps.value_or(0);
   if (level.LevelType == LevelType::ClearSpecificFixed) {
     for (const auto& [type, amount] : level.ClearBalls) remianAimBallDic.Add(type, amount);
   }
 
-  m_MapDrawer = std::make_unique<MapDrawer>(m_BattleLevelData.LevelPointsData, style, Node(), level.LevelType);
+  m_MapDrawer =
+      std::make_unique<MapDrawer>(m_BattleLevelData.LevelPointsData, style, Node(), level.LevelType);
   m_MapDrawer->DrawMap();
   if (m_MapDrawer->Paths().empty()) throw std::invalid_argument("the map has no track");
   for (const auto& paths : m_MapDrawer->Paths()) m_Board.AddTrack(*paths.front(), level);
@@ -174,7 +180,8 @@ Task<> GameController::BuildLevel() {
 
 Task<> GameController::BuildEditorLevel() {
   const AssetRef<StripStyle> style = co_await Content::Load<StripStyle>("Grass");
-  m_MapDrawer = std::make_unique<MapDrawer>(m_BattleLevelData.LevelPointsData, style, Node(), LevelType::Editor);
+  m_MapDrawer =
+      std::make_unique<MapDrawer>(m_BattleLevelData.LevelPointsData, style, Node(), LevelType::Editor);
   m_MapDrawer->DrawMap();
   co_await m_MapDrawer->DrawEmitter();
   GameEntry::Event().Fire(EditSetMapDrawerEventArgs::Create(m_MapDrawer.get()));
@@ -204,7 +211,8 @@ Task<> GameController::StartGame() {
 Task<> GameController::RunOpeningTutorials() {
   // Nothing may open over the pause form.
   co_await Until([this] { return State() != GameState::Pause; });
-  if (const AimGuide* hint = GlobalDataTable::Tables()->TbAimGuide->FindFirst(&AimGuide::LevelId, levelsData->Id)) {
+  if (const AimGuide* hint =
+          GlobalDataTable::Tables()->TbAimGuide->FindFirst(&AimGuide::LevelId, levelsData->Id)) {
     SetUnlessDecided(GameState::Pause);
     GameEntry::Event().Fire(GameGuideEventArgs::Create(hint));
     co_await Until([this] { return BattleFormTaskIsOk; });
@@ -215,7 +223,8 @@ Task<> GameController::RunOpeningTutorials() {
   m_State.Set(GameState::Pause);
   OpenTutorial(*guide);
   co_await Seconds(0.5f);
-  co_await Until(AreClosed<GuideForm, ChangeBallGuideForm, HourGlassGuideForm, BombGuideForm, ShootGuideForm>);
+  co_await Until(
+      AreClosed<GuideForm, ChangeBallGuideForm, HourGlassGuideForm, BombGuideForm, ShootGuideForm>);
 }
 
 void GameController::OpenTutorial(const PlayerGuide& guide) const {

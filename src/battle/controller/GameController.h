@@ -15,8 +15,8 @@ class MapDrawer;
 class SpriteRenderer;
 struct PlayerGuide;
 
-// Runs a level from its build to its result. One entity serves every battle and is shown with a BattleLevelData.
-// Its tasks belong to the level: restarting or destroying the game cancels them all.
+// Runs a level from its build to its result. One entity serves every battle and is shown with a
+// BattleLevelData. Its tasks belong to the level: restarting or destroying the game cancels them all.
 class GameController final : public EntityBase {
  public:
   // Null before the first battle.

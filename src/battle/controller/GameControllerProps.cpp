@@ -39,7 +39,8 @@ Vec3 GameController::GetRandomPosInArea() const {
 
 Task<> GameController::TriggerHourGlass(Hourglass hourglass, Vec3 position) {
   const PlayerGuide* guide = Guide();
-  if (guide && guide->GuideType == PlayerGuideType::PropHourGlass && std::exchange(isHourGlassGuideOn, false)) {
+  if (guide && guide->GuideType == PlayerGuideType::PropHourGlass &&
+      std::exchange(isHourGlassGuideOn, false)) {
     // The chain waits, or the level could be lost behind the tutorial.
     Pause();
     GameEntry::UI().OpenUIForm<HourGlassGuideForm>(position, UIGroup::TopMost);
@@ -56,7 +57,9 @@ void GameController::StartIce() { m_State.timers.pause += GlobalDataTable::Numbe
 void GameController::HandleVaryBall(VaryBallType type, Vec3 pos) {
   GameEntry::ObjectPool().Spawn<VaryTriggerEffect>(VaryTriggerEffectArgs{type, pos});
   SoundExtension::PlaySound(SoundType::Dis_SpecialBall);
-  const auto seconds = [type] { return UserDataManager::LocalData<LocalLevelUpData>().GetVaryBallValue(type); };
+  const auto seconds = [type] {
+    return UserDataManager::LocalData<LocalLevelUpData>().GetVaryBallValue(type);
+  };
   switch (type) {
     case VaryBallType::SlowDown: m_State.timers.slowDown = seconds(); break;
     case VaryBallType::Pause: m_State.timers.pause += seconds(); break;

@@ -46,7 +46,8 @@ bool AreAllReturned() {
 }  // namespace
 
 bool GameController::HasStepLimit() const {
-  return levelsData->LevelType == LevelType::ClearSpecificFixed || levelsData->LevelType == LevelType::ClearAllFixed;
+  return levelsData->LevelType == LevelType::ClearSpecificFixed ||
+         levelsData->LevelType == LevelType::ClearAllFixed;
 }
 
 void GameController::OnShoot() {
@@ -63,7 +64,9 @@ void GameController::OnBallClear(BallType type) {
 }
 
 bool GameController::Collect(std::vector<Vec3> positions, BallType type) {
-  const auto isOpenGoal = [type](const auto& goal) { return goal.second > 0 && CountsTowards(goal.first, type); };
+  const auto isOpenGoal = [type](const auto& goal) {
+    return goal.second > 0 && CountsTowards(goal.first, type);
+  };
   if (positions.empty() || std::ranges::none_of(remianAimBallDic, isOpenGoal)) return false;
   GameEntry::Event().Fire(BallCollectAnimEventArgs::Create(std::move(positions), type));
   // Stands in for the flight until the event has been delivered.
@@ -77,9 +80,11 @@ void GameController::AddGoalFlight(Task<> flight) {
 }
 
 bool GameController::IsTargetBallEnough() {
-  if (m_IsTargetBallEnough || levelsData->LevelType != LevelType::ClearSpecificFixed) return m_IsTargetBallEnough;
+  if (m_IsTargetBallEnough || levelsData->LevelType != LevelType::ClearSpecificFixed)
+    return m_IsTargetBallEnough;
   m_IsTargetBallEnough = std::ranges::all_of(remianAimBallDic, [this](const auto& goal) {
-    return m_Board.CountTypes([&goal](BallType type) { return CountsTowards(goal.first, type); }) >= goal.second;
+    return m_Board.CountTypes([&goal](BallType type) { return CountsTowards(goal.first, type); }) >=
+           goal.second;
   });
   return m_IsTargetBallEnough;
 }
@@ -136,16 +141,21 @@ bool GameController::IsAtRest() const {
   return AreShotsOver() && AreGoalFlightsOver() && m_Board.IsAllBallInNormal() && AreHomingBallsOver();
 }
 
-bool GameController::AreGoalFlightsOver() const { return std::ranges::all_of(m_GoalFlights, &Task<>::IsDone); }
+bool GameController::AreGoalFlightsOver() const {
+  return std::ranges::all_of(m_GoalFlights, &Task<>::IsDone);
+}
 
 bool GameController::AreShotsOver() const {
   return AreAllReturned<BombBall, VaryBallBomb, orvane::Meteorite>() &&
-         std::ranges::none_of(GameEntry::ObjectPool().GetAllObjects<ShootBall>(), [](const ShootBall* shot) { return shot->IsUnderWay(); });
+         std::ranges::none_of(GameEntry::ObjectPool().GetAllObjects<ShootBall>(),
+                              [](const ShootBall* shot) { return shot->IsUnderWay(); });
 }
 
 // With nothing left to hit, a homing ball would wander for ever.
 bool GameController::AreHomingBallsOver() const {
-  const auto isTarget = [](const BallBase& ball) { return ball.IsInPlay() && ball.Type() != BallType::Stone; };
+  const auto isTarget = [](const BallBase& ball) {
+    return ball.IsInPlay() && ball.Type() != BallType::Stone;
+  };
   return AreAllReturned<FlyingBall>() || !m_Board.FindBall(isTarget);
 }
 
@@ -166,7 +176,8 @@ void GameController::GameOver(GameOverType type) {
 
 void GameController::Pass() {
   if (IsDecided(State())) return;
-  KestoTools::Ins()->UMReport("stageresult", "win", std::to_string(UserDataManager::Data::UserCurLevel() + 1));
+  KestoTools::Ins()->UMReport("stageresult", "win",
+                              std::to_string(UserDataManager::Data::UserCurLevel() + 1));
   Decide(GameState::Pass);
   auto& task = UserDataManager::LocalData<LocalCollectTaskData>();
   task.SetCurCollectCount(task.CurCollectCount() + CollectTaskBallCount);
@@ -205,6 +216,8 @@ Task<> GameController::Revive() {
   AfterClearIsOver();
 }
 
-Task<> GameController::ClearAllBallTask() const { return m_Board.OnEveryTrack(&GamePathManager::EliminateAllBalls); }
+Task<> GameController::ClearAllBallTask() const {
+  return m_Board.OnEveryTrack(&GamePathManager::EliminateAllBalls);
+}
 
 }  // namespace orvane

@@ -11,9 +11,13 @@ ORVANE_ENUM(GameState,
 // clang-format on
 
 // The states that follow from the effect timers. All others are held until something sets a new one.
-constexpr bool IsPlaying(GameState state) { return state >= GameState::Normal && state <= GameState::Hourglass; }
+constexpr bool IsPlaying(GameState state) {
+  return state >= GameState::Normal && state <= GameState::Hourglass;
+}
 constexpr bool IsDecided(GameState state) { return state == GameState::Pass || state == GameState::GameOver; }
-constexpr bool IsInterrupted(GameState state) { return state >= GameState::Pass && state <= GameState::Pause; }
+constexpr bool IsInterrupted(GameState state) {
+  return state >= GameState::Pass && state <= GameState::Pause;
+}
 constexpr bool IsReversing(GameState state) {
   return state == GameState::VaryBallTurnBack || state == GameState::Hourglass || state == GameState::Revive;
 }

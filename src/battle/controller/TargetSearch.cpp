@@ -8,7 +8,9 @@ namespace {
 
 using namespace BallTypeUtil;
 
-bool IsFree(const BallBase& ball) { return ball.IsInPlay() && !ball.IsFlyingBallTarget && ball.Type() != BallType::Stone; }
+bool IsFree(const BallBase& ball) {
+  return ball.IsInPlay() && !ball.IsFlyingBallTarget && ball.Type() != BallType::Stone;
+}
 
 BallBase* Mark(BallBase* ball) {
   if (ball) ball->IsFlyingBallTarget = true;
@@ -19,7 +21,8 @@ BallBase* Mark(BallBase* ball) {
 
 template <class Test>
 BallBase* TargetSearch::Choose(Test test) const {
-  return Mark(m_Controller.GetBoard().FindBall([&test](const BallBase& ball) { return IsFree(ball) && test(ball); }));
+  return Mark(
+      m_Controller.GetBoard().FindBall([&test](const BallBase& ball) { return IsFree(ball) && test(ball); }));
 }
 
 BallBase* TargetSearch::GetFlyingTargetBall(BallType selfType) const {
@@ -48,7 +51,8 @@ BallBase* TargetSearch::FindBallWithObstacle() const {
 }
 
 BallBase* TargetSearch::FindOtherElementBall() const {
-  return Choose([](const BallBase& ball) { return IsGrassOrSand(ball.Type()) || IsDiaMondeBall(ball.Type()); });
+  return Choose(
+      [](const BallBase& ball) { return IsGrassOrSand(ball.Type()) || IsDiaMondeBall(ball.Type()); });
 }
 
 BallBase* TargetSearch::FindBallRandom() const {

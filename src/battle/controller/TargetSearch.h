@@ -4,7 +4,8 @@
 
 namespace orvane {
 
-// Chooses the balls that homing balls and meteorites fly at. A chosen ball is marked, so no two choose the same.
+// Chooses the balls that homing balls and meteorites fly at. A chosen ball is marked, so no two choose the
+// same.
 class TargetSearch {
  public:
   explicit TargetSearch(const GameController& controller) : m_Controller(controller) {}

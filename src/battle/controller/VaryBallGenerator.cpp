@@ -50,7 +50,8 @@ VaryBallType RandomVaryBallType() {
 
 bool BallToVary(const Board& board) {
   const std::vector<BallBase*> balls = board.FindBalls([](const BallBase& ball) {
-    return BallTypeUtil::IsBaseBall(ball.OwnType()) && !ball.IsVaryBall() && ball.ObstacleType() == BallObstacle::None;
+    return BallTypeUtil::IsBaseBall(ball.OwnType()) && !ball.IsVaryBall() &&
+           ball.ObstacleType() == BallObstacle::None;
   });
   if (balls.empty()) return false;
   Random::Pick(balls)->ChangeToVaryBall(RandomVaryBallType());

@@ -8,7 +8,9 @@ namespace orvane {
 
 ORVANE_COMPONENT(VaryTriggerEffect);
 
-void VaryTriggerEffect::DeclareFields(Fields& fields) { fields.Required("iconSpriteRenderer", iconSpriteRenderer); }
+void VaryTriggerEffect::DeclareFields(Fields& fields) {
+  fields.Required("iconSpriteRenderer", iconSpriteRenderer);
+}
 
 void VaryTriggerEffect::OnShow(const UserData& info) {
   constexpr float kSeconds = 0.8f;

@@ -80,7 +80,9 @@ void Emitter::Refresh(Vec3 target) {
   nextBall->Node().SetRotation(0);
 }
 
-void Emitter::SetLineOfSightOn(bool on) { lineObj->Node().SetActive(on && UserPropData::Get().IsUseLineOfSight); }
+void Emitter::SetLineOfSightOn(bool on) {
+  lineObj->Node().SetActive(on && UserPropData::Get().IsUseLineOfSight);
+}
 
 void Emitter::Shoot(Vec3 target) {
   const GameController& controller = *GameController::Ins();
@@ -94,7 +96,8 @@ void Emitter::Shoot(Vec3 target) {
 
   // A clock that has been set back must not jam the emitter.
   const int64_t now = Clock::UnixMilliseconds();
-  if (m_LastShootTime && now >= *m_LastShootTime && now - *m_LastShootTime <= kShotIntervalMilliseconds) return;
+  if (m_LastShootTime && now >= *m_LastShootTime && now - *m_LastShootTime <= kShotIntervalMilliseconds)
+    return;
   m_LastShootTime = now;
   FireBall(target);
 }
@@ -178,7 +181,8 @@ void Emitter::OnFixEmitterBall() {
     m_NextBallType = DrawBall();
     PopCurrentBall();
   }
-  if (m_CurBallType != BallType::Bomb && !supply.IsEmitterBallLegal(m_CurBallType)) m_CurBallType = DrawBall();
+  if (m_CurBallType != BallType::Bomb && !supply.IsEmitterBallLegal(m_CurBallType))
+    m_CurBallType = DrawBall();
   RefreshBall();
 }
 
@@ -202,7 +206,8 @@ void Emitter::ChangePos(EmitterPosChanger& spot) {
 Routine Emitter::StartMove(Vec3 first, Vec3 second) {
   constexpr float kTurningDistance = 0.1f;
   for (Vec3 target = second;;) {
-    if (glm::distance(Node().Position(), target) <= kTurningDistance) target = target == first ? second : first;
+    if (glm::distance(Node().Position(), target) <= kTurningDistance)
+      target = target == first ? second : first;
     const GameState state = GameController::Ins()->State();
     if (!IsDecided(state) && state != GameState::Pause && state != GameState::InitBallEnter) {
       Node().SetPosition(MoveTowards(Node().Position(), target, GlobalDataTable::Numbers().EmitterMoveSpeed));

@@ -13,8 +13,8 @@ class BallView;
 class EmitterPosChanger;
 class LineOfSight;
 
-// The player's cannon. It holds the ball that is shot next and the one after it, or a bomb or the laser in their
-// place. Shown with the level's LevelType.
+// The player's cannon. It holds the ball that is shot next and the one after it, or a bomb or the laser in
+// their place. Shown with the level's LevelType.
 class Emitter final : public EntityBase {
  public:
   void DeclareFields(Fields& fields) override;

@@ -27,10 +27,12 @@ SceneObject* ObjectAt(Vec3 point) {
 
 std::string Text(Vec3 point) { return fmt::format("({:.2f}, {:.2f}, {:.2f})", point.x, point.y, point.z); }
 
-void LogRelease(Vec3 point, const SceneObject* touched, const Emitter& emitter, const EmitterPosChanger* spot, int action) {
+void LogRelease(Vec3 point, const SceneObject* touched, const Emitter& emitter, const EmitterPosChanger* spot,
+                int action) {
   if (!Application::IsDevelopment()) return;
   const auto logDistance = [point](std::string_view what, Vec3 position) {
-    Console::Info(fmt::format("{}位置:{},点击位置{},距离{}", what, Text(position), Text(point), glm::distance(position, point)));
+    Console::Info(fmt::format("{}位置:{},点击位置{},距离{}", what, Text(position), Text(point),
+                              glm::distance(position, point)));
   };
   const std::string name = touched ? touched->Name() : "";
   Console::Info(fmt::format("检测点：{} | 碰撞体：{}", Text(point), name));
@@ -76,9 +78,11 @@ void EmitterController::OnPointerUp(const PointerEvent&) {
   const SceneObject* touched = ObjectAt(point);
   const Layer layer = touched ? touched->GetLayer() : Layer();
   const bool isOnSpot = layer == BattleLayers::kEmitterPosChanger;
-  EmitterPosChanger* spot = isOnSpot ? touched->Get<EmitterPosChanger>() : GameController::Ins()->GetEmitterPosChanger();
+  EmitterPosChanger* spot =
+      isOnSpot ? touched->Get<EmitterPosChanger>() : GameController::Ins()->GetEmitterPosChanger();
 
-  if (layer == BattleLayers::kEmitter || glm::distance(m_Emitter->Node().Position(), point) <= kEmitterReach) {
+  if (layer == BattleLayers::kEmitter ||
+      glm::distance(m_Emitter->Node().Position(), point) <= kEmitterReach) {
     LogRelease(point, touched, *m_Emitter, spot, 2);
     m_Emitter->ExchangeBall();
   } else if (spot && (isOnSpot || glm::distance(spot->Node().Position(), point) <= kSpotReach)) {

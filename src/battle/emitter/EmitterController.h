@@ -7,8 +7,8 @@ namespace orvane {
 
 class Emitter;
 
-// Turns touches on the battle screen into aiming, shooting, swapping and changing spots. It lies on that screen's
-// touch area, and also acts for the tutorials.
+// Turns touches on the battle screen into aiming, shooting, swapping and changing spots. It lies on that
+// screen's touch area, and also acts for the tutorials.
 class EmitterController final : public Component, public PointerHandler, public DragHandler {
  public:
   void Init(Emitter* emitter);

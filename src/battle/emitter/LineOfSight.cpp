@@ -49,7 +49,8 @@ void LineOfSight::Refresh() {
   constexpr size_t kMostHits = 10;
   const Vec3 origin = originPos->Position();
   Physics::Raycast(origin, posFlag->Position() - origin, kReach, kMostHits, m_Hits);
-  const auto ball = std::ranges::find(m_Hits, BattleLayers::kBall, [](const RayHit& hit) { return hit.collider->Node().GetLayer(); });
+  const auto ball = std::ranges::find(m_Hits, BattleLayers::kBall,
+                                      [](const RayHit& hit) { return hit.collider->Node().GetLayer(); });
   const bool meetsBall = ball != m_Hits.end();
   lineRenderer->SetPoints(origin, meetsBall ? Vec3(ball->point, 0) : posFlag->Position());
   hitMark->SetActive(meetsBall);
@@ -60,7 +61,8 @@ void LineOfSight::OnFrame() {
   Refresh();
   const float speeds[] = {baseSpeed, topSpeed};
   for (int material = 0; material < 2; ++material) {
-    lineRenderer->SetTextureOffset(material, lineRenderer->TextureOffset(material) + Time::DeltaTime() * speeds[material]);
+    lineRenderer->SetTextureOffset(
+        material, lineRenderer->TextureOffset(material) + Time::DeltaTime() * speeds[material]);
     lineRenderer->SetTextureScale(material, GetLineLength() * scaleFactor);
   }
 }

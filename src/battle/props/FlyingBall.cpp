@@ -24,7 +24,9 @@ void FlyingBall::DeclareFields(Fields& fields) {
   fields.Required("animator", m_Animator);
 }
 
-BallType FlyingBall::TargetBallType() const { return m_TargetBall.Get() ? m_TargetBall.Get()->Type() : BallType::None; }
+BallType FlyingBall::TargetBallType() const {
+  return m_TargetBall.Get() ? m_TargetBall.Get()->Type() : BallType::None;
+}
 
 void FlyingBall::OnShow(const UserData& info) {
   const auto& args = info.As<FlyingBallArgs>();

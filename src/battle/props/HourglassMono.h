@@ -8,7 +8,8 @@ namespace orvane {
 
 class SpriteRenderer;
 
-// Stands on a track and turns the chains back once, when the first ball reaches it. Shown with its Hourglass record.
+// Stands on a track and turns the chains back once, when the first ball reaches it. Shown with its Hourglass
+// record.
 class HourglassMono final : public EntityBase {
  public:
   void DeclareFields(Fields& fields) override;

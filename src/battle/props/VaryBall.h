@@ -10,8 +10,8 @@ class Animator;
 class SortingGroup;
 class SpriteRenderer;
 
-// The overlay of a chain ball that, for a while, sets off an effect when it is cleared. It pulses at first, then
-// shows the effect's icon, which flickers as its time runs out.
+// The overlay of a chain ball that, for a while, sets off an effect when it is cleared. It pulses at first,
+// then shows the effect's icon, which flickers as its time runs out.
 class VaryBall final : public Component {
  public:
   void DeclareFields(Fields& fields) override;

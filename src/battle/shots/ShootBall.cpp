@@ -51,7 +51,8 @@ void ShootBall::Shoot(Vec3 pos) {
 void ShootBall::OnPhysicsStep() {
   if (!m_IsShooting) return;
   m_Timer += Time::kPhysicsStep;
-  Node().SetPosition(Vec2(Node().Position()) + m_Direction * (GlobalDataTable::Numbers().ShootSpeed * Time::kPhysicsStep));
+  Node().SetPosition(Vec2(Node().Position()) +
+                     m_Direction * (GlobalDataTable::Numbers().ShootSpeed * Time::kPhysicsStep));
   if (m_Timer < FlightSeconds()) return;
   m_IsShooting = false;
   OnMiss();
@@ -81,7 +82,9 @@ Task<> ShootBall::EnterTrackAnimNew(BallBase* hit, bool isForward) {
   SetSpeed(hit->Speed());
   JoinTrack(hit->Track());
   IsContinuousWithNextLogic = hit->IsContinuousWithNextLogic;
-  const float seconds = IsSoft(hit) ? Replace(*hit, isForward) : isForward ? InsertAhead(*hit) : InsertBehind(*hit);
+  const float seconds = IsSoft(hit) ? Replace(*hit, isForward)
+                        : isForward ? InsertAhead(*hit)
+                                    : InsertBehind(*hit);
 
   const Vec3 start = Node().Position();
   for (float elapsed = 0; elapsed < seconds;) {
@@ -143,7 +146,8 @@ float ShootBall::MakeRoom(BallBase& ahead, BallBase& behind) {
   m_Pushed = &ahead;
   ahead.IsContinuousWithNextLogic = true;
   ahead.ChangeState<NewBallAddState>(BallRef(&behind));
-  const float gain = GlobalDataTable::Numbers().InsertForwardSpeed - GameController::Ins()->levelsData->ForwardSpeed;
+  const float gain =
+      GlobalDataTable::Numbers().InsertForwardSpeed - GameController::Ins()->levelsData->ForwardSpeed;
   return gain > 0 ? std::max(kGlideSeconds, (kRoomNeeded - (ahead.Pos - behind.Pos)) / gain) : kGlideSeconds;
 }
 
@@ -153,7 +157,8 @@ void ShootBall::ReleaseNeighbours() {
   if (pushed && pushed->IsIn<NewBallAddState>()) pushed->ChangeState<NormalState>();
 }
 
-// The slot moves with the chain: it is pushed by the ball behind, or trails the ball ahead as the last of all.
+// The slot moves with the chain: it is pushed by the ball behind, or trails the ball ahead as the last of
+// all.
 void ShootBall::KeepToSlot() {
   BallBase* ahead = Ahead();
   if (!Behind()) {

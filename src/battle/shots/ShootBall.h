@@ -4,8 +4,8 @@
 
 namespace orvane {
 
-// The emitter's shot. It flies straight, links itself into the chain beside the ball it meets, glides into its
-// slot while the neighbours make room, and from then on is a chain ball like any other.
+// The emitter's shot. It flies straight, links itself into the chain beside the ball it meets, glides into
+// its slot while the neighbours make room, and from then on is a chain ball like any other.
 class ShootBall : public BallBase {
  public:
   // Launches it towards a world point.

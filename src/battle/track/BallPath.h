@@ -5,8 +5,8 @@
 
 namespace orvane {
 
-// What the balls of one continuous run of a track roll on. Everything is tabulated by hundredths of a unit when
-// the level is built, so placing a ball costs two lookups. Distances beyond either end are clamped.
+// What the balls of one continuous run of a track roll on. Everything is tabulated by hundredths of a unit
+// when the level is built, so placing a ball costs two lookups. Distances beyond either end are clamped.
 class BallPath : public Object {
  public:
   // The sorting layer of a ball on a track's first strip.
@@ -35,7 +35,9 @@ class BallPath : public Object {
     int layer;
   };
 
-  float Scaled(float distance) const { return std::clamp(distance, 0.0f, m_SamplePathLength) * kSamplesPerUnit; }
+  float Scaled(float distance) const {
+    return std::clamp(distance, 0.0f, m_SamplePathLength) * kSamplesPerUnit;
+  }
   size_t KeyOf(float distance) const { return static_cast<size_t>(Scaled(distance)); }
 
   float m_SamplePathLength = 0;

@@ -22,7 +22,8 @@ std::vector<Vec3> Flatten(const std::vector<std::shared_ptr<SplinePoint::Vector3
 
 }  // namespace
 
-MapDrawer::MapDrawer(std::shared_ptr<LevelPointsData> map, AssetRef<StripStyle> style, SceneObject& parent, LevelType gameType)
+MapDrawer::MapDrawer(std::shared_ptr<LevelPointsData> map, AssetRef<StripStyle> style, SceneObject& parent,
+                     LevelType gameType)
     : m_GameType(gameType),
       m_LevelPointsData(std::move(map)),
       m_ShapeProfile(std::move(style)),
@@ -62,7 +63,8 @@ Task<> MapDrawer::ShowEmitter(Vec3 position) {
 
 Task<> MapDrawer::DrawSpots(std::vector<Vec3> positions) {
   for (const Vec3& position : positions) {
-    const Handle<EmitterPosChanger> spot = co_await GameEntry::Entity().ShowEntity<EmitterPosChanger>(m_ShapeParent, emitter);
+    const Handle<EmitterPosChanger> spot =
+        co_await GameEntry::Entity().ShowEntity<EmitterPosChanger>(m_ShapeParent, emitter);
     spot->Node().SetPosition(position);
     m_EmitterPosChangers.push_back(spot);
   }
@@ -71,7 +73,8 @@ Task<> MapDrawer::DrawSpots(std::vector<Vec3> positions) {
 
 void MapDrawer::DrawPatrolLines(const std::vector<Vec3>& points) const {
   constexpr float kLineWidth = 0.15f;
-  const auto material = Content::LoadNow<Material>("EmitterLine_" + GameController::Ins()->levelsData->LevelStyle);
+  const auto material =
+      Content::LoadNow<Material>("EmitterLine_" + GameController::Ins()->levelsData->LevelStyle);
   for (size_t i = 0; i + 1 < points.size(); ++i) {
     LineRenderer& line = *SceneObject::Create("Line" + std::to_string(i), m_ShapeParent)->Add<LineRenderer>();
     line.SetMaterials({material});

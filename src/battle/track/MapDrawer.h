@@ -12,7 +12,8 @@ class EmitterPosChanger;
 // showing of a level and calls Destroy at its end.
 class MapDrawer : public Object {
  public:
-  MapDrawer(std::shared_ptr<LevelPointsData> map, AssetRef<StripStyle> style, SceneObject& parent, LevelType gameType);
+  MapDrawer(std::shared_ptr<LevelPointsData> map, AssetRef<StripStyle> style, SceneObject& parent,
+            LevelType gameType);
 
   // Both throw std::invalid_argument for a malformed map.
   void DrawMap();

@@ -19,7 +19,8 @@ constexpr float kWaypointSpacing = 0.45f;
 
 Vec3 Checked(const std::shared_ptr<SplinePoint::Vector3>& stored) {
   constexpr float kFarthest = 1000;
-  if (!stored || !(glm::length(stored->ToVector3()) < kFarthest)) throw std::invalid_argument("a track has a broken point");
+  if (!stored || !(glm::length(stored->ToVector3()) < kFarthest))
+    throw std::invalid_argument("a track has a broken point");
   return stored->ToVector3();
 }
 
@@ -33,14 +34,16 @@ std::vector<StripPoint> ToStripPoints(const SplinePiece& piece) {
   return points;
 }
 
-void AppendSamples(const std::vector<StripPoint>& points, int layer, std::vector<BallPath::Waypoint>& samples) {
+void AppendSamples(const std::vector<StripPoint>& points, int layer,
+                   std::vector<BallPath::Waypoint>& samples) {
   for (size_t span = 1; span < points.size(); ++span) {
     const StripPoint& from = points[span - 1];
     const StripPoint& to = points[span];
     for (int i = 0; i <= kSamplesPerSpan; ++i) {
-      samples.push_back({CubicBezier(from.position, from.position + from.rightTangent, to.position + to.leftTangent,
-                                     to.position, static_cast<float>(i) / kSamplesPerSpan),
-                         layer});
+      samples.push_back(
+          {CubicBezier(from.position, from.position + from.rightTangent, to.position + to.leftTangent,
+                       to.position, static_cast<float>(i) / kSamplesPerSpan),
+           layer});
     }
   }
 }
@@ -66,7 +69,8 @@ void PathManager::Init(PathData path, AssetRef<StripStyle> style) {
 }
 
 std::vector<Handle<BallPath>> PathManager::DrawPathGame() {
-  if (pathData.Path.empty() || pathData.Path.front().size() < 2 || std::ranges::any_of(pathData.Path, &SplinePiece::empty)) {
+  if (pathData.Path.empty() || pathData.Path.front().size() < 2 ||
+      std::ranges::any_of(pathData.Path, &SplinePiece::empty)) {
     throw std::invalid_argument("a track has too few points");
   }
   for (const SplinePiece& piece : pathData.Path) {
@@ -78,7 +82,8 @@ std::vector<Handle<BallPath>> PathManager::DrawPathGame() {
 
   if (UserPropData::Get().IsUseHourglass) {
     const BallPath& last = *m_BallPaths.back();
-    SetHourGlass(last.EvaluatePositionAtUnit(last.SamplePathLength() * GlobalDataTable::Numbers().HourglassData.Pos));
+    SetHourGlass(
+        last.EvaluatePositionAtUnit(last.SamplePathLength() * GlobalDataTable::Numbers().HourglassData.Pos));
   }
   std::vector<Handle<BallPath>> paths;
   for (const auto& path : m_BallPaths) paths.emplace_back(path.get());
@@ -112,15 +117,18 @@ void PathManager::PrecomputeBezierPoints() {
   const StripPoint* previousEnd = nullptr;
   for (const SplineStrip* strip : m_StripRenderers) {
     const std::vector<StripPoint>& points = strip->Points();
-    if (!previousEnd || glm::distance(previousEnd->position, points.front().position) >= kJointTolerance) runs.emplace_back();
+    if (!previousEnd || glm::distance(previousEnd->position, points.front().position) >= kJointTolerance)
+      runs.emplace_back();
     AppendSamples(points, strip->SortingOrder() + BallPath::kBallLayer, runs.back());
     previousEnd = &points.back();
   }
-  for (const auto& samples : runs) m_BallPaths.push_back(std::make_unique<BallPath>(FilterBezierPoints(samples)));
+  for (const auto& samples : runs)
+    m_BallPaths.push_back(std::make_unique<BallPath>(FilterBezierPoints(samples)));
 }
 
 Task<> PathManager::SetHourGlass(Vec3 position) {
-  const Handle<HourglassMono> hourglass = co_await GameEntry::Entity().ShowEntity<HourglassMono>(&Node(), GlobalDataTable::Numbers().HourglassData);
+  const Handle<HourglassMono> hourglass = co_await GameEntry::Entity().ShowEntity<HourglassMono>(
+      &Node(), GlobalDataTable::Numbers().HourglassData);
   hourglass->Node().SetPosition(position);
 }
 

@@ -7,8 +7,8 @@
 
 namespace orvane {
 
-// Builds one track from its spline pieces: the strips, markers and hourglass that the player sees, and the paths that the
-// balls roll on. It owns them all.
+// Builds one track from its spline pieces: the strips, markers and hourglass that the player sees, and the
+// paths that the balls roll on. It owns them all.
 class PathManager final : public Component {
  public:
   void Init(PathData path, AssetRef<StripStyle> style);

@@ -26,9 +26,9 @@ enum class Ease {
 };
 
 constexpr auto FieldNames(Ease) {
-  return std::to_array<std::string_view>({"Linear", "InSine", "OutSine", "InOutSine", "InQuad", "OutQuad",
-                                          "InOutQuad", "InCubic", "OutCubic", "InOutCubic", "InBack",
-                                          "OutBack", "InOutBack", "OutElastic", "OutBounce", "OutExpo", "InCirc"});
+  return std::to_array<std::string_view>(
+      {"Linear", "InSine", "OutSine", "InOutSine", "InQuad", "OutQuad", "InOutQuad", "InCubic", "OutCubic",
+       "InOutCubic", "InBack", "OutBack", "InOutBack", "OutElastic", "OutBounce", "OutExpo", "InCirc"});
 }
 
 // Maps time to progress; both start at exactly 0 and end at exactly 1.
