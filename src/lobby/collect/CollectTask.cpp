@@ -1,0 +1,23 @@
+#include "lobby/collect/CollectTask.h"
+
+namespace orvane {
+
+namespace CollectTask {
+
+TimeSpan TimeLeft() {
+  const std::chrono::hours period(GlobalDataTable::Numbers().CollectTaskUpdateTime);
+  return Record().CurTaskStartTime() + period - DateTime::Now();
+}
+
+const CollectTaskData* PayFinishedStage() {
+  LocalCollectTaskData& task = Record();
+  if (task.IsDone() || task.CurCollectCount() < task.MaxCount()) return nullptr;
+  const CollectTaskData& stage = Stages().Get(task.CurLevel());
+  UserDataManager::Award::GetAwardNoPop({{task.AwardType(), task.AwardAmount()}});
+  task.IsMaxLevel() ? task.SetIsDone(true) : task.SetCurLevel(task.CurLevel() + 1);
+  return &stage;
+}
+
+}  // namespace CollectTask
+
+}  // namespace orvane
