@@ -13,9 +13,6 @@ namespace {
 namespace chrono = std::chrono;
 
 constexpr chrono::sys_days kFirstDay = chrono::year(1) / 1 / 1;
-constexpr std::int64_t kMaxTicks =
-    TimeSpan(chrono::sys_days(chrono::year(10000) / 1 / 1) - kFirstDay).count() - 1;
-constexpr int kKindShift = 62;
 
 // How far the device's clock is ahead of the zone that `suffix` names: "", "Z" or "+08:00".
 std::optional<TimeSpan> ZoneCorrection(const char* suffix) {
@@ -64,14 +61,6 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
   }
   return *date + chrono::seconds(hour * 3600 + minute * 60 + seconds) + *correction;
 }
-
-std::optional<DateTime> DateTime::FromBits(std::uint64_t bits) {
-  const auto ticks = static_cast<std::int64_t>(bits & ((std::uint64_t{1} << kKindShift) - 1));
-  if (ticks > kMaxTicks) return {};
-  return DateTime(ticks, static_cast<Kind>(bits >> kKindShift));
-}
-
-std::uint64_t DateTime::Bits() const { return m_Ticks | static_cast<std::uint64_t>(m_Kind) << kKindShift; }
 
 DateTime DateTime::Date() const { return *this - TimeSpan(m_Ticks) % chrono::days(1); }
 

@@ -29,8 +29,12 @@ class DateTime {
   static std::optional<DateTime> Parse(std::string_view text);
 
   // The ticks with the time's kind in the top two bits, as object streams store them.
-  static std::optional<DateTime> FromBits(std::uint64_t bits);
-  std::uint64_t Bits() const;
+  static std::optional<DateTime> FromBits(std::uint64_t bits) {
+    const auto ticks = static_cast<std::int64_t>(bits & ((std::uint64_t{1} << kKindShift) - 1));
+    if (ticks > kMaxTicks) return {};
+    return DateTime(ticks, static_cast<Kind>(bits >> kKindShift));
+  }
+  std::uint64_t Bits() const { return m_Ticks | static_cast<std::uint64_t>(m_Kind) << kKindShift; }
 
   bool IsNever() const { return m_Ticks == 0; }
   bool IsToday() const { return Date() == Now().Date(); }
@@ -47,6 +51,8 @@ class DateTime {
 
  private:
   enum class Kind : std::uint8_t { Unspecified, Utc, Local };
+  static constexpr int kKindShift = 62;
+  static constexpr std::int64_t kMaxTicks = 3'155'378'975'999'999'999;  // The end of the year 9999.
 
   DateTime(std::int64_t ticks, Kind kind) : m_Ticks(ticks), m_Kind(kind) {}
 
