@@ -1,4 +1,5 @@
-// mkdir /tmp/corpus && orvane-fuzz-streams -max_total_time=300 /tmp/corpus tests/data/streams tests/data/stream-corpus
+// mkdir /tmp/corpus && orvane-fuzz-streams -max_total_time=300 /tmp/corpus tests/data/streams
+// tests/data/stream-corpus
 
 #include <cstdlib>
 
