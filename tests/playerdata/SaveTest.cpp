@@ -1,0 +1,171 @@
+#include "config/GlobalDataTable.h"
+#include "host/content/Settings.h"
+#include "host/device/Device.h"
+#include "host/device/Files.h"
+#include "playerdata/online/OnlineParam.h"
+#include "playerdata/online/TouristLogin.h"
+#include "playerdata/records/AllRecords.h"
+#include "playerdata/save/PlayerData.h"
+#include "playerdata/save/SaveFile.h"
+#include "support/LoopbackServer.h"
+#include "support/StartScreenTest.h"
+
+namespace orvane {
+namespace {
+
+using Data = UserDataManager::Data;
+using Reply = LoopbackServer::Reply;
+using testing::HasSubstr;
+
+const std::string kLoginPath = "/account/v1/guest/login";
+const std::string kCloudPath = "/game/tq/data/load";
+const Reply kLoggedIn = {R"({"code": 0, "data": {"userId": 7, "nikeName": "云", "userToken": "s3cret"}})"};
+
+constexpr int kLocalCoins = 111;
+constexpr int kCloudCoins = 222;
+const std::string kLocalTime = "01/04/2026 12:00:00";
+
+Reply CloudCopy(const std::string& time) {
+  return {R"({"code": 0, "msg": "for s3cret", "data": {"coinCount": 222, "userCurLevel": 99999, "updateTime": ")" + time +
+          R"(", "props": [{"propID": 378, "propCnt": 4}, {"propID": 400, "propCnt": 9}]}})"};
+}
+
+class SaveTest : public StartScreenTest {
+ protected:
+  void StartOnline(const std::optional<std::string>& localTime, const Reply& login, const Reply& cloud) {
+    Restart();
+    Files::Delete(savePath);
+    if (localTime) SaveFile::Write(PlayerData{.UpdateTime = localTime, .GameData = {.CoinCount = kLocalCoins}});
+    server.On(kLoginPath, login);
+    server.On(kCloudPath, cloud);
+    Settings::Override("accountHost", server.Url());
+    Settings::Override("playerDataHost", server.Url());
+  }
+
+  LoopbackServer server;
+  const std::string savePath = saves / "PlayerData.bytes";
+};
+
+TEST_F(SaveTest, OfflineANewSaveIsThereAtOnceAndWrittenUnstamped) {
+  EXPECT_THROW(Data::UserCoin(), std::logic_error);
+  EXPECT_TRUE(UserDataManager::LoadPlayerData().IsDone());
+  EXPECT_EQ(Data::UserCoin(), GlobalDataTable::Numbers().UserInitCoinAmount);
+  EXPECT_EQ(UserDataManager::PlayerData().UserData.Name, "游客");
+  EXPECT_FALSE(SaveFile::Read<PlayerData>()->IsStamped());
+
+  StartOnline(kLocalTime, kLoggedIn, {});
+  Device::Get().SetNetworkReachable(false);
+  EXPECT_TRUE(UserDataManager::LoadPlayerData().IsDone());
+  EXPECT_EQ(Data::UserCoin(), kLocalCoins);
+}
+
+TEST_F(SaveTest, TheCloudCopyIsTakenOnlyWhenItIsNewer) {
+  const std::int64_t newCoins = GlobalDataTable::Numbers().UserInitCoinAmount;
+  const struct {
+    std::optional<std::string> local;
+    std::string cloud;
+    std::int64_t coins;
+  } cases[] = {{kLocalTime, "2026-01-04 12:00:01", kCloudCoins},
+               {kLocalTime, kLocalTime, kLocalCoins},
+               {kLocalTime, "", kLocalCoins},
+               {kLocalTime, "tomorrow", kLocalCoins},
+               {"smudged", kLocalTime, kLocalCoins},
+               {"", kLocalTime, kCloudCoins},
+               {"", "", newCoins},
+               {std::nullopt, "", newCoins},
+               {std::nullopt, kLocalTime, kCloudCoins}};
+  for (const auto& [local, cloud, coins] : cases) {
+    SCOPED_TRACE(local.value_or("no file") + " against " + cloud);
+    StartOnline(local, kLoggedIn, CloudCopy(cloud));
+    LoadSave();
+    EXPECT_EQ(Data::UserCoin(), coins);
+    if (local) EXPECT_EQ(SaveFile::Read<PlayerData>()->GameData.CoinCount, kLocalCoins);
+  }
+
+  EXPECT_EQ(Data::UserCurLevel(), GlobalDataTable::Tables()->TbLevelsData->Count() - 1);
+  EXPECT_EQ(Data::HourGlassPropCount(), 4);
+  EXPECT_EQ(UserDataManager::PlayerData().UserData.Name, "云");
+  EXPECT_THAT(server.Requests().front().body, HasSubstr(R"({"deviceCode":")" + Device::UniqueIdentifier()));
+  EXPECT_EQ(server.Requests().back().headers.at("token"), "s3cret");
+  Data::SetUserCoin(1);
+  EXPECT_FALSE(Logged("s3cret"));
+  EXPECT_THAT(Files::ReadText(savePath), testing::Not(HasSubstr("s3cret")));
+}
+
+TEST_F(SaveTest, AFaultyServiceCostsNoProgressAndLeaksNoToken) {
+  const Reply faults[] = {{.hangs = true},
+                          {.status = 500},
+                          {"<html>"},
+                          {R"({"code": 0, "data": {"userToken": "s3cret)"},
+                          {R"({"code": 0})"},
+                          {R"({"code": 1, "msg": "no", "data": {"updateTime": "2030-01-01 00:00:00"}})"},
+                          {R"({"data": {"userId": "7", "updateTime": "2030-01-01 00:00:00"}})"},
+                          {std::string(100'000, '[')}};
+  for (const Reply& fault : faults) {
+    for (const bool isAtLogin : {true, false}) {
+      SCOPED_TRACE(fault.body.substr(0, 80));
+      StartOnline(kLocalTime, isAtLogin ? fault : kLoggedIn, isAtLogin ? CloudCopy("2030-01-01 00:00:00") : fault);
+      LoadSave();
+      EXPECT_EQ(Data::UserCoin(), kLocalCoins);
+      EXPECT_EQ(Logged("游客登录失败："), isAtLogin);
+      EXPECT_FALSE(Logged("s3cret"));
+    }
+  }
+}
+
+TEST_F(SaveTest, UnreadableFilesAreSetAsideAndReplaced) {
+  Files::WriteText(savePath, "rubbish");
+  Files::WriteText(savePath + ".corrupt", "older rubbish");
+  Files::Write(saves / "LocalSignData.bytes", WriteObjectStream(LocalReviveData()));
+  Files::WriteText(saves / "LocalEnergyData.bytes", "");
+  LoadSave();
+  EXPECT_EQ(Data::UserCoin(), GlobalDataTable::Numbers().UserInitCoinAmount);
+  EXPECT_EQ(Record<LocalSignData>().SignCount(), 0);
+  EXPECT_EQ(Record<LocalEnergyData>().EnergyCount(), GlobalDataTable::Numbers().UserInitEnergyAmount);
+  EXPECT_EQ(Files::ReadText(savePath + ".2.corrupt"), "rubbish");
+  EXPECT_TRUE(Files::Exists(saves / "LocalSignData.bytes.corrupt"));
+  EXPECT_TRUE(SaveFile::Read<LocalSignData>());
+  EXPECT_TRUE(Logged("[error] 存档无法读取"));
+}
+
+TEST_F(SaveTest, StagesBeyondTheirTablesAreBroughtIntoRange) {
+  LoadSave();
+  Data::SetUserCurLevel(-3);
+  Record<LocalCollectTaskData>().SetCurLevel(9999);
+  Record<LocalLevelKeyData>().SetCurLevel(9999);
+  const_cast<int&>(Record<LocalLevelUpData>().LevelUpDic().At(VaryBallType::Pause)) = 9999;
+  Record<LocalLevelUpData>().LevelUp(VaryBallType::Bomb);
+
+  Restart();
+  LoadSave();
+  const Tables& tables = *GlobalDataTable::Tables();
+  EXPECT_EQ(Data::UserCurLevel(), 0);
+  EXPECT_TRUE(Record<LocalCollectTaskData>().IsMaxLevel());
+  EXPECT_EQ(Record<LocalLevelKeyData>().CurLevel(), tables.TbLevelKey->Count() - 1);
+  EXPECT_EQ(Record<LocalLevelUpData>().GetVaryBallValue(VaryBallType::Pause), tables.TbPauseLevelData->DataList().back().LevelData.Value);
+  EXPECT_EQ(Record<LocalLevelUpData>().GetLevel(VaryBallType::Bomb), 1);
+}
+
+TEST_F(SaveTest, TheGameKeepsTheValuesOfAnotherWritersFiles) {
+  const auto check = [&]<class T>(const T& loaded, const std::string& name) {
+    EXPECT_EQ(WriteObjectStream(loaded), WriteObjectStream(*ReadObjectStream<T>(Files::Read("tests/data/streams/" + name + ".bytes")))) << name;
+  };
+  for (const std::string& name : Files::List("tests/data/streams")) Files::Write(saves / name, Files::Read("tests/data/streams/" + name));
+  Restart();
+  LoadSave();
+  check(UserDataManager::PlayerData(), "PlayerData");
+#define ORVANE_CHECK(Name) check(Record<Name>(), #Name);
+  ORVANE_FOR_EACH_RECORD(ORVANE_CHECK)
+}
+
+TEST_F(SaveTest, RemoteParametersKeepTheLastValueOfEachName) {
+  EXPECT_EQ(OnlineParam::Version(), "0.0.0");
+  server.On("/KestoGameServer/app/v1/gameParam/",
+            {R"({"code": 0, "dataList": [{"name": "a", "value": "1"}, {"name": "b"}, {"name": "a", "value": "2"}]})"});
+  Settings::Override("gameParamHost", server.Url());
+  Await(OnlineParam::GetOnlineParam());
+  EXPECT_THAT(OnlineParam::ParamDict(), testing::ElementsAre(testing::Pair("a", "2")));
+}
+
+}  // namespace
+}  // namespace orvane

@@ -1,0 +1,63 @@
+#include "support/LoopbackServer.h"
+
+#include <httplib.h>
+
+#include <condition_variable>
+#include <thread>
+
+namespace orvane {
+
+struct LoopbackServer::State {
+  void Serve(const httplib::Request& request, httplib::Response& response) {
+    std::unique_lock lock(mutex);
+    requests.push_back({request.target, request.body, {request.headers.begin(), request.headers.end()}});
+    const Reply reply = replies.contains(request.path) ? replies.at(request.path) : Reply{.status = 404};
+    if (reply.hangs) ending.wait(lock, [this] { return isEnding; });
+    response.status = reply.status;
+    response.set_content(reply.body, "application/octet-stream");
+    if (!reply.location.empty()) response.set_header("Location", reply.location);
+  }
+
+  httplib::Server server;
+  int port = 0;
+  std::thread thread;
+  std::mutex mutex;
+  std::condition_variable ending;
+  bool isEnding = false;
+  std::map<std::string, Reply> replies;
+  std::vector<Request> requests;
+};
+
+LoopbackServer::LoopbackServer() : m_State(std::make_unique<State>()) {
+  const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
+    m_State->Serve(request, response);
+  };
+  m_State->server.Get(".*", serve).Post(".*", serve).set_keep_alive_max_count(1);
+  m_State->port = m_State->server.bind_to_any_port("127.0.0.1");
+  m_State->thread = std::thread([this] { m_State->server.listen_after_bind(); });
+  while (!m_State->server.is_running()) std::this_thread::yield();
+}
+
+LoopbackServer::~LoopbackServer() {
+  {
+    const std::lock_guard lock(m_State->mutex);
+    m_State->isEnding = true;
+  }
+  m_State->ending.notify_all();
+  m_State->server.stop();
+  m_State->thread.join();
+}
+
+std::string LoopbackServer::Url() const { return "http://127.0.0.1:" + std::to_string(m_State->port); }
+
+void LoopbackServer::On(const std::string& path, Reply reply) {
+  const std::lock_guard lock(m_State->mutex);
+  m_State->replies[path] = std::move(reply);
+}
+
+std::vector<LoopbackServer::Request> LoopbackServer::Requests() const {
+  const std::lock_guard lock(m_State->mutex);
+  return m_State->requests;
+}
+
+}  // namespace orvane
