@@ -26,8 +26,10 @@ class TablesTest : public SimulationTest {
 
 TEST_F(TablesTest, RowsKeepFileOrderAndAreFoundById) {
   EXPECT_EQ(GlobalDataTable::Tables(), nullptr);
-  const auto& table = *Load("aimguidedata_tbaimguide", R"([{"des": "a", "level_id": -7.9, "id": 5, "extra": []},
-                                                           {"id": 2, "level_id": 7.9, "des": ""}])").TbAimGuide;
+  const auto& table =
+      *Load("aimguidedata_tbaimguide", R"([{"des": "a", "level_id": -7.9, "id": 5, "extra": []},
+                                                           {"id": 2, "level_id": 7.9, "des": ""}])")
+           .TbAimGuide;
   EXPECT_EQ(TableText::ToString(table.DataList()), "[{ id:5,levelId:-7,des:a,},{ id:2,levelId:7,des:,}]");
   EXPECT_EQ(&table.Get(2), &table.DataList()[1]);
   EXPECT_EQ(table.GetOrDefault(3), nullptr);
@@ -38,10 +40,11 @@ TEST_F(TablesTest, OptionalFieldsAndUnknownEnumerationValuesLoad) {
   const auto coins = Load("shopdata_tbshopcoindata", R"([
       {"id": 0, "price": 6, "coin_amount": 1, "icon_id": 1, "commodity": "", "good_name": ""},
       {"id": 1, "price": 6, "coin_amount": 1, "icon_id": 1, "commodity": "", "good_name": "", "times": null}])")
-      .TbShopCoinData->DataList();
+                         .TbShopCoinData->DataList();
   EXPECT_FALSE(coins[0].Times || coins[1].Times);
 
-  const auto goals = nlohmann::json::parse(R"([{"BallType": 12345, "Amount": 1}, {"BallType": 200, "Amount": 2}])");
+  const auto goals =
+      nlohmann::json::parse(R"([{"BallType": 12345, "Amount": 1}, {"BallType": 200, "Amount": 2}])");
   EXPECT_EQ(TableText::ToString(TableReader::Deserialize<std::vector<ClearType>>(goals)),
             "[{ BallType:12345,Amount:1,},{ BallType:Red,Amount:2,}]");
 }

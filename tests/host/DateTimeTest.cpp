@@ -1,5 +1,4 @@
 #include "host/core/DateTime.h"
-
 #include "support/SimulationTest.h"
 
 namespace orvane {
@@ -12,7 +11,8 @@ TEST_F(DateTimeTest, ReadsTheCommonFormsAndRefusesImpossibleTimes) {
                            "2026-12-18T10:15:35.250Z", "2026-12-18T18:15:35+08:00"}) {
     EXPECT_EQ(DateTime::Parse(text).value_or(DateTime()).ToString(), "12/18/2026 10:15:35") << text;
   }
-  for (const char* text : {"", "soon", "02/30/2026 10:15:35", "2026-12-18 24:00:00", "2026-12-18 10:15:35 PM"}) {
+  for (const char* text :
+       {"", "soon", "02/30/2026 10:15:35", "2026-12-18 24:00:00", "2026-12-18 10:15:35 PM"}) {
     EXPECT_FALSE(DateTime::Parse(text)) << text;
   }
 }

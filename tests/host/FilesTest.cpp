@@ -1,5 +1,3 @@
-#include "host/device/Files.h"
-
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,6 +6,7 @@
 
 #include "host/core/Random.h"
 #include "host/device/Digest.h"
+#include "host/device/Files.h"
 #include "support/ScratchFolder.h"
 
 namespace orvane {

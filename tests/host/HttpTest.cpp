@@ -1,6 +1,5 @@
-#include "host/net/Http.h"
-
 #include "host/device/Files.h"
+#include "host/net/Http.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
 #include "support/ScratchFolder.h"
@@ -22,7 +21,8 @@ class HttpTest : public EngineTest {
 
 TEST_F(HttpTest, PostsAnEscapedForm) {
   server.On("/form", {"thanks"});
-  EXPECT_EQ(Fetch(HttpRequest::PostForm(server.Url() + "/form", {{"a", "1&b=2"}, {"c", "é /"}})).body, "thanks");
+  EXPECT_EQ(Fetch(HttpRequest::PostForm(server.Url() + "/form", {{"a", "1&b=2"}, {"c", "é /"}})).body,
+            "thanks");
   EXPECT_EQ(server.Requests().at(0).body, "a=1%26b%3D2&c=%C3%A9%20%2F");
 }
 
@@ -47,7 +47,8 @@ TEST_F(HttpTest, EveryFailureIsAnAnswer) {
   server.On("/slow", {.hangs = true});
   server.On("/escape", {.status = 302, .location = "file:///etc/hostname"});
   EXPECT_EQ(Fetch(HttpRequest::Get(server.Url() + "/missing")).result, HttpResponse::Result::ProtocolError);
-  for (const std::string& url : {std::string(), LoopbackServer::DeadUrl(), server.Url() + "/slow", server.Url() + "/escape"}) {
+  for (const std::string& url :
+       {std::string(), LoopbackServer::DeadUrl(), server.Url() + "/slow", server.Url() + "/escape"}) {
     EXPECT_EQ(Fetch(HttpRequest::Get(url, 0.2f)).result, HttpResponse::Result::ConnectionError) << url;
   }
 }

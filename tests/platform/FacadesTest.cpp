@@ -97,7 +97,8 @@ TEST_F(FacadesTest, AnOrderPushedEarlyWaitsForTheSaveAndGivesWhatBuyingGives) {
   driver->Run(R"(answer MakeUpHM {"purchaseToken": "s3cret)");
   LoadSave();
   driver->RunFrames(1);
-  EXPECT_EQ(Data::UserCoin(), GlobalDataTable::Numbers().UserInitCoinAmount + pack.CoinAmount + coins.CoinAmount);
+  EXPECT_EQ(Data::UserCoin(),
+            GlobalDataTable::Numbers().UserInitCoinAmount + pack.CoinAmount + coins.CoinAmount);
   for (const auto& prop : pack.InGamePropInfo) EXPECT_EQ(Data::GetPropCountByType(prop.Type), prop.Amount);
   EXPECT_TRUE(Record<LocalShopData>().IsUserHadPurchaseOnlyOne());
   EXPECT_TRUE(Logged("[补单]补单处理完成"));
@@ -111,7 +112,9 @@ TEST_F(FacadesTest, RedeliveryGivesOnlyKnownProducts) {
   EXPECT_THAT(Tip(), HasSubstr("补单失败：商品不存在"));
 
   Record<LocalPiggyBankData>().SetCurCoinCount(450);
-  EXPECT_EQ(DefaultMakeUpCallbackHandler::HandleBatchMakeUpCallback({"com.orvane._piggybank_3", "", "nothing"}, true), 1);
+  EXPECT_EQ(DefaultMakeUpCallbackHandler::HandleBatchMakeUpCallback(
+                {"com.orvane._piggybank_3", "", "nothing"}, true),
+            1);
   EXPECT_EQ(Data::UserCoin(), coins + 450);
   EXPECT_FALSE(Logged("startPurchase"));
   EXPECT_TRUE(Logged("批量处理完成: 成功 1/3, 失败 2"));

@@ -51,9 +51,11 @@ TEST_F(StartFlowTest, TheTermsAreOnTheWebWhereThereIsAPageAndInTheGameOtherwise)
 
 TEST_F(StartFlowTest, OnAndroidAFailureCanBeTriedAgainAndARepeatedAnswerDoesNothing) {
   Restart({.channel = "android"});
-  EXPECT_EQ(driver->Run("tap LoadingForm.agreeBtn\ntap LoadingForm.startButton\nuntil WaitForm"), "activity: initSDK()\n");
-  EXPECT_THAT(driver->Run("answer OnInitSuccess false\nuntil TipsForm\nprint TipsForm.contentText\ngone TipsForm"),
-              HasSubstr("SDK初始化失败，请稍后重试"));
+  EXPECT_EQ(driver->Run("tap LoadingForm.agreeBtn\ntap LoadingForm.startButton\nuntil WaitForm"),
+            "activity: initSDK()\n");
+  EXPECT_THAT(
+      driver->Run("answer OnInitSuccess false\nuntil TipsForm\nprint TipsForm.contentText\ngone TipsForm"),
+      HasSubstr("SDK初始化失败，请稍后重试"));
   EXPECT_THAT(driver->Run(R"(tap LoadingForm.startButton
                              answer OnInitSuccess taptap
                              answer OnLoginFail busy
@@ -61,7 +63,8 @@ TEST_F(StartFlowTest, OnAndroidAFailureCanBeTriedAgainAndARepeatedAnswerDoesNoth
                              print TipsForm.contentText
                              gone TipsForm)"),
               HasSubstr("activity: startLogin()\nactivity: isCanRate(100)\ntext: 登录失败，请稍后重试"));
-  EXPECT_THAT(driver->Run("tap LoadingForm.startButton\nanswer OnInitSuccess taptap\nanswer OnLoginSuccess\ngone LoadingForm"),
+  EXPECT_THAT(driver->Run("tap LoadingForm.startButton\nanswer OnInitSuccess taptap\nanswer "
+                          "OnLoginSuccess\ngone LoadingForm"),
               HasSubstr("activity: initAdSDK()\nactivity: initVideo()"));
 
   driver->Run("answer OnLoginSuccess\nrun 1");
@@ -72,18 +75,21 @@ TEST_F(StartFlowTest, OnAndroidAFailureCanBeTriedAgainAndARepeatedAnswerDoesNoth
 // Made-up numbers: their first six digits name no district.
 std::string NumberBornOn(const std::string& date) {
   for (const char check : std::string_view("0123456789X")) {
-    if (const std::string number = "999999" + date + "001" + check; Identity::IsValidNumber(number)) return number;
+    if (const std::string number = "999999" + date + "001" + check; Identity::IsValidNumber(number))
+      return number;
   }
   return "";
 }
 
 TEST_F(StartFlowTest, NamesAndIdentityNumbersAreCheckedAsTyped) {
   for (const char* name : {"张三", "阿依·古丽", "阿•依"}) EXPECT_TRUE(Identity::IsValidName(name)) << name;
-  for (const char* name : {"", "张 三", "张三·", "·三", "阿·依·古", "Bob"}) EXPECT_FALSE(Identity::IsValidName(name)) << name;
+  for (const char* name : {"", "张 三", "张三·", "·三", "阿·依·古", "Bob"})
+    EXPECT_FALSE(Identity::IsValidName(name)) << name;
 
   EXPECT_TRUE(Identity::IsValidNumber("99999919900307008X"));
   EXPECT_EQ(Identity::FromTyped("", " 99999919900307008\u3000ｘ").number, "99999919900307008X");
-  for (const char* number : {"999999199003070081", "99999919900307008", "A99999919900307008"}) EXPECT_FALSE(Identity::IsValidNumber(number)) << number;
+  for (const char* number : {"999999199003070081", "99999919900307008", "A99999919900307008"})
+    EXPECT_FALSE(Identity::IsValidNumber(number)) << number;
   EXPECT_EQ(NumberBornOn("19990230"), "");
 
   EXPECT_EQ(Identity::GetAgeByIDCard(NumberBornOn("20080104")), 18);
@@ -112,7 +118,8 @@ class RealNameTest : public StartScreenTest {
 
   std::string Confirm(LoopbackServer::Reply reply) {
     server.On("/api/rn/check/qvmt", std::move(reply));
-    return driver->Run("tap RealNameForm.conformBtn\nuntil TipsForm\nprint TipsForm.contentText\ngone TipsForm");
+    return driver->Run(
+        "tap RealNameForm.conformBtn\nuntil TipsForm\nprint TipsForm.contentText\ngone TipsForm");
   }
 
   LoopbackServer server;
@@ -126,7 +133,8 @@ TEST_F(RealNameTest, OnlyAClearYesLogsIn) {
   driver->RunUntil([&] { return Logged("not the expected JSON"); }, "the failure");
   EXPECT_FALSE(Record<LocalRealNameData>().IsRealName());
 
-  EXPECT_EQ(Confirm({R"({"errcode": 0, "data": {"result": {"status": 0}}})"}), "activity: startLogin()\ntext: 认证成功\n");
+  EXPECT_EQ(Confirm({R"({"errcode": 0, "data": {"result": {"status": 0}}})"}),
+            "activity: startLogin()\ntext: 认证成功\n");
   EXPECT_TRUE(Record<LocalRealNameData>().IsRealName());
   EXPECT_THAT(server.Requests().back().body, HasSubstr("&name=%E5%BC%A0%E4%B8%89&idNum=" + number));
 }

@@ -63,8 +63,12 @@ TEST_F(RecordsTest, EnergyGainsMoveTheMarkAndMayPassTheCap) {
 
 TEST_F(RecordsTest, AwardsReachEveryStoreAndAreKept) {
   const auto coins = Data::UserCoin();
-  UserDataManager::Award::GetAwardNoPop({{PropType::Coin, 100}, {PropType::Energy, 2}, {PropType::Laser, 3},
-                                         {PropType::TreasureChestKey, 2}, {PropType::UnLimitEnergy, 30}, {PropType::None, 9}});
+  UserDataManager::Award::GetAwardNoPop({{PropType::Coin, 100},
+                                         {PropType::Energy, 2},
+                                         {PropType::Laser, 3},
+                                         {PropType::TreasureChestKey, 2},
+                                         {PropType::UnLimitEnergy, 30},
+                                         {PropType::None, 9}});
   Data::SetPropCountByType(PropType::UnLimitEnergy, 60);
   Data::SetIsCanGetNewRewardLocal(false);
 
@@ -89,9 +93,9 @@ TEST_F(RecordsTest, DailyValuesStartAfreshAtMidnightAndWhenTheClockIsSetBackOver
   auto& task = Record<LocalCollectTaskData>();
   auto& shares = Record<LocalWXShareData>();
   const auto today = [&] {
-    return std::vector<int>{shop.RemainAdTimes(), draws.RemainFreeTime(), draws.AllRemainTime(), sign.IsSignToday(),
-                            battles.BattleCount(), bank.IsTodayPopUp(), task.IsTodayPopUp(), shares.ShareSuccessCount(),
-                            shares.TodayShareCount()};
+    return std::vector<int>{shop.RemainAdTimes(), draws.RemainFreeTime(),     draws.AllRemainTime(),
+                            sign.IsSignToday(),   battles.BattleCount(),      bank.IsTodayPopUp(),
+                            task.IsTodayPopUp(),  shares.ShareSuccessCount(), shares.TodayShareCount()};
   };
   const auto fresh = today();
   MoveClock(13h + 58min);
@@ -157,7 +161,8 @@ TEST_F(RecordsTest, ThePiggyBankShowsHidesAndGrows) {
     std::chrono::minutes at;
     bool isOn;
     hours showTime;
-  } moments[] = {{-1min, false, 0h}, {59h + 59min, true, 0h}, {60h, false, 0h}, {61h, false, 72h}, {72h, true, 72h}};
+  } moments[] = {
+      {-1min, false, 0h}, {59h + 59min, true, 0h}, {60h, false, 0h}, {61h, false, 72h}, {72h, true, 72h}};
   for (const auto& moment : moments) {
     MoveClock(std::chrono::duration_cast<std::chrono::milliseconds>(start + moment.at - DateTime::Now()));
     EXPECT_EQ(bank.IsPiggyBankOn(), moment.isOn) << moment.at.count();

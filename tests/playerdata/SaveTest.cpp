@@ -26,8 +26,9 @@ constexpr int kCloudCoins = 222;
 const std::string kLocalTime = "01/04/2026 12:00:00";
 
 Reply CloudCopy(const std::string& time) {
-  return {R"({"code": 0, "msg": "for s3cret", "data": {"coinCount": 222, "userCurLevel": 99999, "updateTime": ")" + time +
-          R"(", "props": [{"propID": 378, "propCnt": 4}, {"propID": 400, "propCnt": 9}]}})"};
+  return {
+      R"({"code": 0, "msg": "for s3cret", "data": {"coinCount": 222, "userCurLevel": 99999, "updateTime": ")" +
+      time + R"(", "props": [{"propID": 378, "propCnt": 4}, {"propID": 400, "propCnt": 9}]}})"};
 }
 
 class SaveTest : public StartScreenTest {
@@ -35,7 +36,8 @@ class SaveTest : public StartScreenTest {
   void StartOnline(const std::optional<std::string>& localTime, const Reply& login, const Reply& cloud) {
     Restart();
     Files::Delete(savePath);
-    if (localTime) SaveFile::Write(PlayerData{.UpdateTime = localTime, .GameData = {.CoinCount = kLocalCoins}});
+    if (localTime)
+      SaveFile::Write(PlayerData{.UpdateTime = localTime, .GameData = {.CoinCount = kLocalCoins}});
     server.On(kLoginPath, login);
     server.On(kCloudPath, cloud);
     Settings::Override("accountHost", server.Url());
@@ -104,7 +106,8 @@ TEST_F(SaveTest, AFaultyServiceCostsNoProgressAndLeaksNoToken) {
   for (const Reply& fault : faults) {
     for (const bool isAtLogin : {true, false}) {
       SCOPED_TRACE(fault.body.substr(0, 80));
-      StartOnline(kLocalTime, isAtLogin ? fault : kLoggedIn, isAtLogin ? CloudCopy("2030-01-01 00:00:00") : fault);
+      StartOnline(kLocalTime, isAtLogin ? fault : kLoggedIn,
+                  isAtLogin ? CloudCopy("2030-01-01 00:00:00") : fault);
       LoadSave();
       EXPECT_EQ(Data::UserCoin(), kLocalCoins);
       EXPECT_EQ(Logged("游客登录失败："), isAtLogin);
@@ -142,15 +145,19 @@ TEST_F(SaveTest, StagesBeyondTheirTablesAreBroughtIntoRange) {
   EXPECT_EQ(Data::UserCurLevel(), 0);
   EXPECT_TRUE(Record<LocalCollectTaskData>().IsMaxLevel());
   EXPECT_EQ(Record<LocalLevelKeyData>().CurLevel(), tables.TbLevelKey->Count() - 1);
-  EXPECT_EQ(Record<LocalLevelUpData>().GetVaryBallValue(VaryBallType::Pause), tables.TbPauseLevelData->DataList().back().LevelData.Value);
+  EXPECT_EQ(Record<LocalLevelUpData>().GetVaryBallValue(VaryBallType::Pause),
+            tables.TbPauseLevelData->DataList().back().LevelData.Value);
   EXPECT_EQ(Record<LocalLevelUpData>().GetLevel(VaryBallType::Bomb), 1);
 }
 
 TEST_F(SaveTest, TheGameKeepsTheValuesOfAnotherWritersFiles) {
   const auto check = [&]<class T>(const T& loaded, const std::string& name) {
-    EXPECT_EQ(WriteObjectStream(loaded), WriteObjectStream(*ReadObjectStream<T>(Files::Read("tests/data/streams/" + name + ".bytes")))) << name;
+    EXPECT_EQ(WriteObjectStream(loaded),
+              WriteObjectStream(*ReadObjectStream<T>(Files::Read("tests/data/streams/" + name + ".bytes"))))
+        << name;
   };
-  for (const std::string& name : Files::List("tests/data/streams")) Files::Write(saves / name, Files::Read("tests/data/streams/" + name));
+  for (const std::string& name : Files::List("tests/data/streams"))
+    Files::Write(saves / name, Files::Read("tests/data/streams/" + name));
   Restart();
   LoadSave();
   check(UserDataManager::PlayerData(), "PlayerData");
@@ -160,8 +167,9 @@ TEST_F(SaveTest, TheGameKeepsTheValuesOfAnotherWritersFiles) {
 
 TEST_F(SaveTest, RemoteParametersKeepTheLastValueOfEachName) {
   EXPECT_EQ(OnlineParam::Version(), "0.0.0");
-  server.On("/KestoGameServer/app/v1/gameParam/",
-            {R"({"code": 0, "dataList": [{"name": "a", "value": "1"}, {"name": "b"}, {"name": "a", "value": "2"}]})"});
+  server.On(
+      "/KestoGameServer/app/v1/gameParam/",
+      {R"({"code": 0, "dataList": [{"name": "a", "value": "1"}, {"name": "b"}, {"name": "a", "value": "2"}]})"});
   Settings::Override("gameParamHost", server.Url());
   Await(OnlineParam::GetOnlineParam());
   EXPECT_THAT(OnlineParam::ParamDict(), testing::ElementsAre(testing::Pair("a", "2")));

@@ -85,7 +85,8 @@ TEST(StoredFiles, AShortFileCannotUnfoldIntoAHugeMap) {
   LevelPointsData map{.Paths = {{.Path = {{std::make_shared<SplinePoint>()}}}}};
   StreamGraph graph = ParseStream(WriteObjectStream(map));
   for (auto& [id, object] : graph.objects) {
-    if (object.kind == StreamObject::Kind::Array && !object.values.empty()) object.values.resize(1000, object.values[0]);
+    if (object.kind == StreamObject::Kind::Array && !object.values.empty())
+      object.values.resize(1000, object.values[0]);
     if (!object.layout) continue;
     // A graph that was read has forgotten its libraries.
     auto layout = std::make_shared<StreamClass>(*object.layout);

@@ -10,8 +10,8 @@
 
 namespace orvane {
 
-// A test of the real game, standing at its start screen at 10:00 on 5 January 2026. It can be restarted on the
-// same saves.
+// A test of the real game, standing at its start screen at 10:00 on 5 January 2026. It can be restarted on
+// the same saves.
 class StartScreenTest : public testing::Test {
  protected:
   void SetUp() override { Restart(); }
@@ -40,7 +40,8 @@ class StartScreenTest : public testing::Test {
   static void MoveClock(std::chrono::milliseconds span) { Clock::Get().Shift(span.count()); }
 
   bool Logged(std::string_view text) const {
-    return std::ranges::any_of(driver->Log(), [&](const std::string& line) { return line.find(text) != line.npos; });
+    return std::ranges::any_of(driver->Log(),
+                               [&](const std::string& line) { return line.find(text) != line.npos; });
   }
 
   ScratchFolder saves;
