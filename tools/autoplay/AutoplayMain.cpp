@@ -1,0 +1,140 @@
+// Plays levels with the bot on all cores, and prints one line of CSV for each.
+
+#include <fmt/core.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <span>
+#include <thread>
+
+#include "battle/controller/GameController.h"
+#include "config/GlobalDataTable.h"
+#include "drive/StartLevel.h"
+#include "drive/bot/Bot.h"
+#include "host/core/Time.h"
+
+namespace orvane {
+namespace {
+
+constexpr const char* kUsage = "usage: orvane-autoplay [--levels A-B] [--runs N] [--seed S] [--player bot|random]\n";
+
+struct Options {
+  int firstLevel = 0;
+  int lastLevel = INT32_MAX;
+  int runs = 20;
+  uint64_t seed = 1;
+  Bot::Skill skill = Bot::Skill::Careful;
+};
+
+// A run whose process dies stays stuck.
+struct Run {
+  enum class Outcome { Stuck, Lost, Won };
+
+  Outcome outcome = Outcome::Stuck;
+  float seconds = 0;
+};
+
+Options ParseOptions(std::span<char*> words) {
+  Options options;
+  if (words.size() % 2 != 0) throw std::invalid_argument("an option has no value");
+  for (size_t i = 0; i < words.size(); i += 2) {
+    const std::string name = words[i];
+    const std::string value = words[i + 1];
+    if (name == "--levels") {
+      options.firstLevel = std::stoi(value);
+      options.lastLevel = std::stoi(value.substr(value.find('-') + 1));
+    } else if (name == "--runs") {
+      options.runs = std::stoi(value);
+    } else if (name == "--seed") {
+      options.seed = std::stoull(value);
+    } else if (name == "--player" && (value == "bot" || value == "random")) {
+      options.skill = value == "bot" ? Bot::Skill::Careful : Bot::Skill::Random;
+    } else {
+      throw std::invalid_argument("cannot use " + name + " " + value);
+    }
+  }
+  return options;
+}
+
+std::vector<LevelsData> ReadLevels(const Options& options) {
+  Driver driver({});
+  LoadSave(driver);
+  std::vector<LevelsData> levels = GlobalDataTable::Tables()->TbLevelsData->DataList();
+  std::erase_if(levels, [&](const LevelsData& level) { return level.Id < options.firstLevel || level.Id > options.lastLevel; });
+  if (levels.empty() || options.runs < 1) throw std::invalid_argument("there is nothing to play");
+  return levels;
+}
+
+Run PlayOnce(const Options& options, int level, int run) {
+  const uint64_t seed = RandomStream(RandomStream(options.seed).Next() + (uint64_t(level) << 32) + run).Next();
+  try {
+    Driver driver({.seed = seed});
+    StartLevel(driver, level);
+    const double start = Time::Now();
+    if (!Bot(driver, options.skill).Play()) throw DriveError("it did not end");
+    const bool isWon = GameController::Ins()->State() == GameState::Pass;
+    return {isWon ? Run::Outcome::Won : Run::Outcome::Lost, static_cast<float>(Time::Now() - start)};
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "level {} with the driver's seed {}: {}\n", level, seed, error.what());
+    return {};
+  }
+}
+
+// Memory that child processes share with this one; it lasts until the program ends.
+template <class T>
+std::span<T> MakeShared(size_t count) {
+  void* memory = mmap(nullptr, count * sizeof(T), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  if (memory == MAP_FAILED) throw std::bad_alloc();
+  std::uninitialized_value_construct_n(static_cast<T*>(memory), count);
+  return {static_cast<T*>(memory), count};
+}
+
+// A process holds one game at a time, so the workers are processes.
+std::span<Run> PlayAll(const Options& options, const std::vector<LevelsData>& levels) {
+  const std::span<Run> runs = MakeShared<Run>(levels.size() * options.runs);
+  std::atomic<size_t>& next = MakeShared<std::atomic<size_t>>(1).front();
+  for (unsigned worker = 0; worker < std::max(std::thread::hardware_concurrency(), 1u); ++worker) {
+    const pid_t child = fork();
+    if (child < 0) throw std::runtime_error("cannot start a worker");
+    if (child > 0) continue;
+    for (size_t i = next++; i < runs.size(); i = next++) {
+      runs[i] = PlayOnce(options, levels[i / options.runs].Id, static_cast<int>(i % options.runs));
+    }
+    _exit(0);
+  }
+  while (wait(nullptr) > 0) {
+  }
+  return runs;
+}
+
+void PrintRow(const LevelsData& level, std::span<const Run> runs) {
+  std::vector<float> seconds;
+  for (const Run& run : runs) {
+    if (run.outcome != Run::Outcome::Stuck) seconds.push_back(run.seconds);
+  }
+  std::ranges::sort(seconds);
+  fmt::print("{},{},{},{},{:.1f},{}\n", level.Id, static_cast<int>(level.LevelDifficulty), runs.size(),
+             std::ranges::count(runs, Run::Outcome::Won, &Run::outcome), seconds.empty() ? 0 : seconds[seconds.size() / 2],
+             runs.size() - seconds.size());
+}
+
+}  // namespace
+}  // namespace orvane
+
+int main(int argc, char** argv) {
+  using namespace orvane;
+  try {
+    const Options options = ParseOptions({argv + 1, argv + argc});
+    const std::vector<LevelsData> levels = ReadLevels(options);
+    const std::span<const Run> runs = PlayAll(options, levels);
+    fmt::print("level,difficulty,runs,wins,median_seconds,stuck\n");
+    for (size_t i = 0; i < levels.size(); ++i) PrintRow(levels[i], runs.subspan(i * options.runs, options.runs));
+    return 0;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "orvane-autoplay: {}\n{}", error.what(), kUsage);
+    return 2;
+  }
+}

@@ -1,0 +1,59 @@
+#include "drive/StartLevel.h"
+
+#include "battle/UserPropData.h"
+#include "battle/controller/GameController.h"
+#include "config/GlobalDataTable.h"
+#include "framework/GameEntry.h"
+#include "framework/entity/EntityComponent.h"
+#include "framework/events/EventComponent.h"
+#include "framework/events/GameEvents.h"
+#include "framework/ui/UIComponent.h"
+#include "playerdata/UserDataManager.h"
+
+namespace orvane {
+
+class BattleLoadingForm;
+class ProcedureGame;
+
+namespace {
+
+void RunUntilBuilt(Driver& driver) {
+  driver.RunFrames(2);
+  driver.RunUntil([] { return !GameEntry::UI().IsFormOpen<BattleLoadingForm>(); }, "the level to be built");
+}
+
+const DriveCommand kLevel("level", [](Driver& driver, DriveArguments& arguments) {
+  StartLevel(driver, static_cast<int>(arguments.Number()));
+});
+
+}  // namespace
+
+void LoadSave(Driver& driver) {
+  if (GameEntry::IsInitialized() && UserDataManager::IsLoaded()) return;
+  driver.Run("until LoadingForm");
+  const Task<> loading = UserDataManager::LoadPlayerData();
+  driver.RunUntil([&loading] { return loading.IsDone(); }, "the save");
+  driver.RunFrames(2);
+  GameEntry::UI().CloseAllLoadedUIForms();
+}
+
+void StartLevel(Driver& driver, int level, std::shared_ptr<LevelPointsData> map) {
+  LoadSave(driver);
+  UserDataManager::Data::SetUserCurLevel(level);
+  if (const PlayerGuide* guide = GlobalDataTable::Tables()->TbPlayerGuide->FindFirst(&PlayerGuide::LevelId, level)) {
+    UserPropData& props = UserPropData::Get();
+    props.IsUseBomb = guide->FreeOutGamePropType == PropType::Bomb;
+    props.IsUseLineOfSight = guide->FreeOutGamePropType == PropType::LineOfSight;
+    props.IsUseHourglass = guide->FreeOutGamePropType == PropType::HourGlass;
+  }
+  GameEntry::Event().Fire(ChangeProcedureEventArgs::Create(TypeName<ProcedureGame>()));
+  RunUntilBuilt(driver);
+  if (!map) return;
+
+  GameController::Ins()->DestroyGame();
+  GameEntry::UI().OpenUIForm<BattleLoadingForm>({}, UIGroup::TopMost);
+  GameEntry::Entity().ShowEntity<GameController>(BattleLevelData{GameController::Ins()->levelsData, std::move(map)});
+  RunUntilBuilt(driver);
+}
+
+}  // namespace orvane
