@@ -48,7 +48,7 @@ void StartLevel(Driver& driver, int level, std::shared_ptr<LevelPointsData> map)
   }
   GameEntry::Event().Fire(ChangeProcedureEventArgs::Create(TypeName<ProcedureGame>()));
   RunUntilBuilt(driver);
-  if (!map) return;
+  if (!map || !GameController::Ins()->GetEmitter()) return;
 
   GameController::Ins()->DestroyGame();
   GameEntry::UI().OpenUIForm<BattleLoadingForm>({}, UIGroup::TopMost);
