@@ -1,4 +1,4 @@
-#include "AllocationCount.h"
+#include "allocations/AllocationCount.h"
 #include "framework/events/GameEvents.h"
 #include "support/FrameworkTest.h"
 

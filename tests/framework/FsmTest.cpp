@@ -1,4 +1,4 @@
-#include "AllocationCount.h"
+#include "allocations/AllocationCount.h"
 #include "framework/fsm/FsmMgr.h"
 #include "support/FrameworkTest.h"
 

@@ -7,9 +7,9 @@
 namespace orvane {
 namespace {
 
-double Median(std::vector<double> values) {
+double Quantile(std::vector<double> values, double share) {
   std::ranges::sort(values);
-  return values[values.size() / 2];
+  return values[static_cast<size_t>(static_cast<double>(values.size() - 1) * share)];
 }
 
 }  // namespace
@@ -25,6 +25,12 @@ double Benchmark::SecondsOf(const std::function<void()>& work) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+double Benchmark::Percentile(const std::function<void()>& work, int rounds, double share) {
+  std::vector<double> times(rounds);
+  for (double& time : times) time = SecondsOf(work);
+  return Quantile(std::move(times), share);
+}
+
 double Benchmark::Ratio(const std::function<void()>& work, const std::function<void()>& baseline,
                         int rounds) {
   std::vector<double> workTimes, baselineTimes;
@@ -32,7 +38,7 @@ double Benchmark::Ratio(const std::function<void()>& work, const std::function<v
     workTimes.push_back(SecondsOf(work));
     baselineTimes.push_back(SecondsOf(baseline));
   }
-  return Median(workTimes) / Median(baselineTimes);
+  return Quantile(workTimes, 0.5) / Quantile(baselineTimes, 0.5);
 }
 
 }  // namespace orvane

@@ -14,6 +14,8 @@ struct Benchmark {
 
   static std::map<std::string, std::function<double()>>& All();
   static double SecondsOf(const std::function<void()>& work);
+  // The time that this share of the rounds stays within.
+  static double Percentile(const std::function<void()>& work, int rounds, double share);
   // The median of the times of `work` over the median of those of `baseline`. The two take turns, so that a
   // busy machine slows both alike.
   static double Ratio(const std::function<void()>& work, const std::function<void()>& baseline, int rounds);

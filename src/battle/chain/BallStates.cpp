@@ -104,6 +104,24 @@ void NormalState::OnFixedUpdate() {
   ParkIfOutOfTrack(ball);
 }
 
+void NormalState::MoveBack() const {
+  const BallBase* ahead = Owner()->Ahead();
+  if (!ahead) return;
+  Owner()->Pos = ahead->Pos - kSpacing;
+  Owner()->SetSpeed(ahead->Speed());
+}
+
+void NormalState::WaitingBack() const {
+  BallBase* ahead = Owner()->Ahead();
+  if (!ahead || ahead->IsContinuousWithNextLogic) return;
+  Owner()->SetSpeed(0);
+  if (ahead->IsContinuousWithNext()) {
+    ahead->IsContinuousWithNextLogic = true;
+  } else if (MatchesBallBehind(*ahead) && ahead->IsIn<NormalState>()) {
+    ahead->ChangeState<ClearGoBackState>(ClearGoBackStateArgs{});
+  }
+}
+
 void ClearGoBackState::OnEnter(const UserData& userData) {
   m_ClearGoBackStateArgs = userData.As<ClearGoBackStateArgs>();
   Owner()->SetSpeed(GlobalDataTable::Numbers().ClearBackSpeed);

@@ -112,6 +112,7 @@ void Window::SetClip(std::optional<PixelBox> clip) {
 void Window::Flush() {
   const int quads = std::exchange(m_QuadCount, 0);
   if (quads == 0) return;
+  ++m_DrawCalls;
   SDL_RenderGeometry(m_Renderer, m_Texture ? Upload(*m_Texture) : nullptr,
                      reinterpret_cast<const SDL_Vertex*>(m_Vertices.data()), 4 * quads, m_Indices.data(),
                      6 * quads);

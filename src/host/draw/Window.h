@@ -66,6 +66,8 @@ class Window {
 
   // For the benchmark's comparison with bare SDL.
   SDL_Renderer* Native() const { return m_Renderer; }
+  // The batches sent so far.
+  int64_t DrawCalls() const { return m_DrawCalls; }
 
  private:
   static constexpr int kBatchQuads = 2048;
@@ -85,6 +87,7 @@ class Window {
   std::vector<Vertex> m_Vertices;
   std::vector<int> m_Indices;
   int m_QuadCount = 0;
+  int64_t m_DrawCalls = 0;
   std::optional<PixelBox> m_Clip;
 };
 

@@ -1,4 +1,4 @@
-#include "AllocationCount.h"
+#include "allocations/AllocationCount.h"
 
 #include <cstdlib>
 #include <new>
