@@ -28,11 +28,14 @@ class CampaignTest : public testing::Test {
 
   template <class Test>
   static bool Brings(const LevelsData& level, Test test) {
-    return std::ranges::any_of(level.PathBallId, [&](int id) { return test(AllTables().TbPathBallData->Get(id)); });
+    return std::ranges::any_of(level.PathBallId,
+                               [&](int id) { return test(AllTables().TbPathBallData->Get(id)); });
   }
   template <class Test>
   static bool BringsType(const LevelsData& level, Test test) {
-    return Brings(level, [&](const PathBallData& makeUp) { return std::ranges::any_of(makeUp.PathBallInfo, test, &PathBallBase::BallType); });
+    return Brings(level, [&](const PathBallData& makeUp) {
+      return std::ranges::any_of(makeUp.PathBallInfo, test, &PathBallBase::BallType);
+    });
   }
 
   Driver driver{{}};
@@ -47,7 +50,8 @@ std::vector<Vec2> EmitterPlaces(const LevelPointsData& map) {
     return places;
   }
   for (float step = 0; step <= 20; ++step) {
-    places.emplace_back(Lerp(map.MovingPosPoints[0]->ToVector3(), map.MovingPosPoints[1]->ToVector3(), step / 20));
+    places.emplace_back(
+        Lerp(map.MovingPosPoints[0]->ToVector3(), map.MovingPosPoints[1]->ToVector3(), step / 20));
   }
   return places;
 }
@@ -62,10 +66,13 @@ TEST_F(CampaignTest, EveryLevelBuildsAndItsTracksFitTheScreen) {
     EXPECT_EQ(level.PersistTime.has_value(), level.LevelType == LevelType::TimePersist);
     EXPECT_LT(level.ForwardSpeed, GlobalDataTable::Numbers().InsertForwardSpeed);
     for (const auto& [goal, amount] : level.ClearBalls) {
-      const auto meetsGoal = [goal](BallType type) { return type == goal || (goal == BallType::Diamond && BallTypeUtil::IsDiaMondeBall(type)); };
+      const auto meetsGoal = [goal](BallType type) {
+        return type == goal || (goal == BallType::Diamond && BallTypeUtil::IsDiaMondeBall(type));
+      };
       EXPECT_TRUE(amount > 0 && BringsType(level, meetsGoal)) << EnumName(goal);
     }
-    for (const int makeUp : level.PathBallId) EXPECT_EQ(AllTables().TbPathBallData->DataList().at(makeUp).Id, makeUp);
+    for (const int makeUp : level.PathBallId)
+      EXPECT_EQ(AllTables().TbPathBallData->DataList().at(makeUp).Id, makeUp);
 
     StartLevel(driver, id);
     ASSERT_THAT(driver.Log(), testing::Not(testing::Contains(testing::HasSubstr("[error]"))));
@@ -76,8 +83,11 @@ TEST_F(CampaignTest, EveryLevelBuildsAndItsTracksFitTheScreen) {
         const Vec2 point = path.EvaluatePositionAtUnit(pos);
         ASSERT_TRUE(betweenTheBars.Contains(point)) << pos;
         // In a tighter bend neighbours would overlap.
-        ASSERT_GT(glm::distance(point, Vec2(path.EvaluatePositionAtUnit(pos + BallBase::kSpacing))), 0.475f) << pos;
-        for (const Vec2& place : places) ASSERT_THAT(glm::distance(point, place), testing::AllOf(testing::Gt(1.25f), testing::Lt(reach))) << pos;
+        ASSERT_GT(glm::distance(point, Vec2(path.EvaluatePositionAtUnit(pos + BallBase::kSpacing))), 0.475f)
+            << pos;
+        for (const Vec2& place : places)
+          ASSERT_THAT(glm::distance(point, place), testing::AllOf(testing::Gt(1.25f), testing::Lt(reach)))
+              << pos;
       }
     }
   }
@@ -85,16 +95,22 @@ TEST_F(CampaignTest, EveryLevelBuildsAndItsTracksFitTheScreen) {
 
 TEST_F(CampaignTest, EachTutorialComesWhereItsSubjectFirstAppears) {
   using enum PlayerGuideType;
-  const auto guideOf = [](PlayerGuideType type) { return *AllTables().TbPlayerGuide->FindFirst(&PlayerGuide::GuideType, type); };
+  const auto guideOf = [](PlayerGuideType type) {
+    return *AllTables().TbPlayerGuide->FindFirst(&PlayerGuide::GuideType, type);
+  };
   const auto firstLevel = [](auto test) { return std::ranges::find_if(Levels(), test) - Levels().begin(); };
-  const auto firstWith = [&](bool (*test)(BallType)) { return firstLevel([test](const LevelsData& level) { return BringsType(level, test); }); };
+  const auto firstWith = [&](bool (*test)(BallType)) {
+    return firstLevel([test](const LevelsData& level) { return BringsType(level, test); });
+  };
 
   std::set<PlayerGuideType> taught;
   for (const PlayerGuide& guide : AllTables().TbPlayerGuide->DataList()) {
     taught.insert(guide.GuideType);
-    EXPECT_TRUE(guide.GuideType == Shoot || Content::Has(fmt::format("PlayerGuide_{}", static_cast<int>(guide.GuideType))));
+    EXPECT_TRUE(guide.GuideType == Shoot ||
+                Content::Has(fmt::format("PlayerGuide_{}", static_cast<int>(guide.GuideType))));
     for (const PropType prop : {guide.UnLimitPropType, guide.FreeOutGamePropType}) {
-      if (prop != PropType::None) EXPECT_EQ(AllTables().TbPropUnLock->FindFirst(&PropUnLock::Type, prop)->UnLockLevelId, guide.LevelId);
+      if (prop != PropType::None)
+        EXPECT_EQ(AllTables().TbPropUnLock->FindFirst(&PropUnLock::Type, prop)->UnLockLevelId, guide.LevelId);
     }
   }
   ASSERT_EQ(taught.size(), 15u);
@@ -103,12 +119,15 @@ TEST_F(CampaignTest, EachTutorialComesWhereItsSubjectFirstAppears) {
   EXPECT_EQ(guideOf(DiamondBall).LevelId, firstWith(BallTypeUtil::IsDiaMondeBall));
   EXPECT_EQ(guideOf(GrasBall).LevelId, firstWith([](BallType type) { return type == BallType::Grass; }));
   EXPECT_EQ(guideOf(SandBall).LevelId, firstWith([](BallType type) { return type == BallType::Sand; }));
-  EXPECT_EQ(guideOf(VaryColorBall).LevelId, firstWith([](BallType type) { return type == BallType::Variable; }));
+  EXPECT_EQ(guideOf(VaryColorBall).LevelId,
+            firstWith([](BallType type) { return type == BallType::Variable; }));
   EXPECT_EQ(guideOf(ClearChain).LevelId, firstLevel([](const LevelsData& level) {
-              return Brings(level, [](const PathBallData& makeUp) { return !makeUp.PathBallObstacle.empty(); });
+              return Brings(level,
+                            [](const PathBallData& makeUp) { return !makeUp.PathBallObstacle.empty(); });
             }));
-  EXPECT_EQ(guideOf(EmitterChangePos).LevelId,
-            firstLevel([](const LevelsData& level) { return MapOf(level)->EmitterType == EmitterType::ChangePos; }));
+  EXPECT_EQ(guideOf(EmitterChangePos).LevelId, firstLevel([](const LevelsData& level) {
+              return MapOf(level)->EmitterType == EmitterType::ChangePos;
+            }));
 }
 
 }  // namespace

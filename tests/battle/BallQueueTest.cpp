@@ -1,5 +1,4 @@
 #include "battle/chain/BallQueue.h"
-
 #include "host/engine/Application.h"
 #include "support/SimulationTest.h"
 
@@ -33,11 +32,13 @@ TEST_F(BallQueueTest, EveryBatchHoldsItsMakeUp) {
   ASSERT_EQ(batch.size(), 12u);
   EXPECT_EQ(batch.back().type, Sand);
   EXPECT_EQ(std::ranges::count(batch, BallQueue::Entry{Grass}), 3);
-  for (const auto& [type, obstacle] : batch) EXPECT_EQ(obstacle == BallObstacle::Chain2, type == Red || type == Blue);
+  for (const auto& [type, obstacle] : batch)
+    EXPECT_EQ(obstacle == BallObstacle::Chain2, type == Red || type == Blue);
 }
 
 TEST_F(BallQueueTest, AComboIsNestedLayers) {
-  const PathBallData makeUp{.PathBallInfo = {{Red, 0}, {Blue, 0}, {Green, 0}}, .PathBallCombo = {{.Style = 3, .Amount = 1}}};
+  const PathBallData makeUp{.PathBallInfo = {{Red, 0}, {Blue, 0}, {Green, 0}},
+                            .PathBallCombo = {{.Style = 3, .Amount = 1}}};
   BallQueue queue(makeUp, level);
   for (int i = 0; i < 20; ++i) {
     auto layers = TakeBatch(queue);
@@ -59,7 +60,8 @@ TEST_F(BallQueueTest, AMakeUpThatBreaksItsLimitsIsRefused) {
       {.PathBallInfo = {{Red, 1}, {Variable, 1}}},
       {.PathBallInfo = {{Red, 2}, {Grass, 5}}, .PathBallObstacle = {{BallObstacle::Chain1, 3}}},
   };
-  for (const PathBallData& makeUp : broken) EXPECT_THROW(BallQueue(makeUp, level), std::invalid_argument) << &makeUp - broken;
+  for (const PathBallData& makeUp : broken)
+    EXPECT_THROW(BallQueue(makeUp, level), std::invalid_argument) << &makeUp - broken;
 }
 
 }  // namespace

@@ -93,7 +93,8 @@ TEST_F(ChainTest, AFedChainRollsEvenlyAndComesBackAfterLeavingByTheEntrance) {
   EXPECT_EQ(Chain(), chain);
 }
 
-// Aimed at the seams, from distances that spread over a whole step of flight. Diamonds never clear by themselves.
+// Aimed at the seams, from distances that spread over a whole step of flight. Diamonds never clear by
+// themselves.
 TEST_F(ChainTest, AShotNeverPassesThroughTheChain) {
   level.makeUp.PathBallInfo = {{BallType::Yellow, 0}};
   level.map->Paths.clear();

@@ -1,5 +1,4 @@
 #include "battle/emitter/Emitter.h"
-
 #include "battle/emitter/EmitterPosChanger.h"
 #include "host/draw/Camera.h"
 #include "support/BattleTest.h"
@@ -50,7 +49,8 @@ TEST_F(EmitterTest, HoldsOnlyColoursThatAreOnTheBoard) {
 
 TEST_F(EmitterTest, PatrolsItsRailAndLeavesNoLineBehind) {
   level.map->EmitterType = EmitterType::Moving;
-  for (const float x : {-1, 1, 2}) level.map->MovingPosPoints.push_back(SplinePoint::Vector3::From({x, 0, 0}));
+  for (const float x : {-1, 1, 2})
+    level.map->MovingPosPoints.push_back(SplinePoint::Vector3::From({x, 0, 0}));
   Start("RGBY", "R");
   driver.RunUntil([] { return Cannon().Node().Position().x > 0.85f; }, "the far end");
   driver.RunUntil([] { return Cannon().Node().Position().x < -0.85f; }, "the way back");

@@ -20,7 +20,10 @@ TEST_F(PropTest, ABombArmedTwiceFliesOnceAndBlastsOnce) {
   ShootAhead(7);
   driver.RunSeconds(2);
   EXPECT_THAT(Chain(), testing::MatchesRegex("g{4,5}R#g{4,5}"));
-  EXPECT_EQ(Controller().GetBoard().FindBall([](const BallBase& ball) { return ball.Type() == BallType::Red; })->ObstacleType(),
+  EXPECT_EQ(Controller()
+                .GetBoard()
+                .FindBall([](const BallBase& ball) { return ball.Type() == BallType::Red; })
+                ->ObstacleType(),
             BallObstacle::Chain1);
   EXPECT_EQ(emitter.CurBallType(), BallType::Red);
   EXPECT_EQ(Controller().remainSteps, 20);

@@ -14,7 +14,8 @@ class RandomPlayTest : public BattleTest, public testing::WithParamInterface<int
   void DoSomething() {
     GameController& controller = Controller();
     Emitter& emitter = *controller.GetEmitter();
-    const std::vector<BallBase*> balls = controller.GetBoard().FindBalls([](const BallBase&) { return true; });
+    const std::vector<BallBase*> balls =
+        controller.GetBoard().FindBalls([](const BallBase&) { return true; });
     if (balls.empty()) return;
     BallBase& ball = *balls[dice.Range(0, static_cast<int>(balls.size()))];
     switch (dice.Range(0, 24)) {
@@ -23,7 +24,8 @@ class RandomPlayTest : public BattleTest, public testing::WithParamInterface<int
       case 2: return void(controller.Meteorite());
       case 3: return controller.HandleVaryBall(VaryBallType{dice.Range(1, 5)}, ball.Node().Position());
       case 4: return emitter.ExchangeBall();
-      default: return emitter.Shoot(ball.Node().Position() + Vec3(UnitVector(dice.Range(0.0f, 360.0f)) * 0.2f, 0));
+      default:
+        return emitter.Shoot(ball.Node().Position() + Vec3(UnitVector(dice.Range(0.0f, 360.0f)) * 0.2f, 0));
     }
   }
 
@@ -53,7 +55,8 @@ TEST_P(RandomPlayTest, KeepsTheBoardSoundAndEnds) {
   const Tables& tables = *GlobalDataTable::Tables();
   for (int round = 0; round < 4 && !HasFailure(); ++round) {
     const int id = dice.Range(0, tables.TbLevelsData->Count());
-    if (tables.TbPlayerGuide->FindFirst(&PlayerGuide::LevelId, id) || tables.TbAimGuide->FindFirst(&AimGuide::LevelId, id)) {
+    if (tables.TbPlayerGuide->FindFirst(&PlayerGuide::LevelId, id) ||
+        tables.TbAimGuide->FindFirst(&AimGuide::LevelId, id)) {
       --round;
       continue;
     }

@@ -94,12 +94,13 @@ TEST_P(BrokenLevelTest, GivesBackItsPriceAndReturnsToTheLobby) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, BrokenLevelTest,
-                         testing::Values(+[](CustomLevel& level) { level.row.MapName = -1; },
-                                         +[](CustomLevel& level) { level.row.Steps.reset(); },
-                                         +[](CustomLevel& level) { level.makeUp.PathBallCombo = {{2, 1}}; },
-                                         +[](CustomLevel& level) { level.map->Paths.clear(); },
-                                         +[](CustomLevel& level) { level.map->Paths[0].Path[0][1]->position->x = NAN; },
-                                         +[](CustomLevel& level) { level.map->EmitterType = EmitterType::ChangePos; }));
+                         testing::Values(
+                             +[](CustomLevel& level) { level.row.MapName = -1; },
+                             +[](CustomLevel& level) { level.row.Steps.reset(); },
+                             +[](CustomLevel& level) { level.makeUp.PathBallCombo = {{2, 1}}; },
+                             +[](CustomLevel& level) { level.map->Paths.clear(); },
+                             +[](CustomLevel& level) { level.map->Paths[0].Path[0][1]->position->x = NAN; },
+                             +[](CustomLevel& level) { level.map->EmitterType = EmitterType::ChangePos; }));
 
 }  // namespace
 }  // namespace orvane

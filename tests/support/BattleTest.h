@@ -9,8 +9,8 @@ namespace orvane {
 
 // A test that plays a level of its own in the whole game.
 //
-// Chains are written front first, a letter a ball: R G B Y are colours and r g b y their diamonds; F is a flying
-// red, V changes colour, " is grass, ~ sand and # a stone.
+// Chains are written front first, a letter a ball: R G B Y are colours and r g b y their diamonds; F is a
+// flying red, V changes colour, " is grass, ~ sand and # a stone.
 class BattleTest : public testing::Test {
  protected:
   // Starts `level` with this chain and these emitter balls, and runs until the player may shoot.

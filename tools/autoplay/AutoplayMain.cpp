@@ -19,7 +19,8 @@
 namespace orvane {
 namespace {
 
-constexpr const char* kUsage = "usage: orvane-autoplay [--levels A-B] [--runs N] [--seed S] [--player bot|random]\n";
+constexpr const char* kUsage =
+    "usage: orvane-autoplay [--levels A-B] [--runs N] [--seed S] [--player bot|random]\n";
 
 struct Options {
   int firstLevel = 0;
@@ -63,13 +64,16 @@ std::vector<LevelsData> ReadLevels(const Options& options) {
   Driver driver({});
   LoadSave(driver);
   std::vector<LevelsData> levels = GlobalDataTable::Tables()->TbLevelsData->DataList();
-  std::erase_if(levels, [&](const LevelsData& level) { return level.Id < options.firstLevel || level.Id > options.lastLevel; });
+  std::erase_if(levels, [&](const LevelsData& level) {
+    return level.Id < options.firstLevel || level.Id > options.lastLevel;
+  });
   if (levels.empty() || options.runs < 1) throw std::invalid_argument("there is nothing to play");
   return levels;
 }
 
 Run PlayOnce(const Options& options, int level, int run) {
-  const uint64_t seed = RandomStream(RandomStream(options.seed).Next() + (uint64_t(level) << 32) + run).Next();
+  const uint64_t seed =
+      RandomStream(RandomStream(options.seed).Next() + (uint64_t(level) << 32) + run).Next();
   try {
     Driver driver({.seed = seed});
     StartLevel(driver, level);
@@ -117,8 +121,8 @@ void PrintRow(const LevelsData& level, std::span<const Run> runs) {
   }
   std::ranges::sort(seconds);
   fmt::print("{},{},{},{},{:.1f},{}\n", level.Id, static_cast<int>(level.LevelDifficulty), runs.size(),
-             std::ranges::count(runs, Run::Outcome::Won, &Run::outcome), seconds.empty() ? 0 : seconds[seconds.size() / 2],
-             runs.size() - seconds.size());
+             std::ranges::count(runs, Run::Outcome::Won, &Run::outcome),
+             seconds.empty() ? 0 : seconds[seconds.size() / 2], runs.size() - seconds.size());
 }
 
 }  // namespace
@@ -131,7 +135,8 @@ int main(int argc, char** argv) {
     const std::vector<LevelsData> levels = ReadLevels(options);
     const std::span<const Run> runs = PlayAll(options, levels);
     fmt::print("level,difficulty,runs,wins,median_seconds,stuck\n");
-    for (size_t i = 0; i < levels.size(); ++i) PrintRow(levels[i], runs.subspan(i * options.runs, options.runs));
+    for (size_t i = 0; i < levels.size(); ++i)
+      PrintRow(levels[i], runs.subspan(i * options.runs, options.runs));
     return 0;
   } catch (const std::exception& error) {
     fmt::print(stderr, "orvane-autoplay: {}\n{}", error.what(), kUsage);

@@ -66,13 +66,14 @@ const Benchmark kStepAllocations("step_allocations", [] {
   return static_cast<double>(AllocationCount() - before);
 });
 
-const Benchmark kStepScaling("step_scaling", [] { return StepSecondsPerBall(10 * kBalls) / StepSecondsPerBall(kBalls); });
+const Benchmark kStepScaling("step_scaling",
+                             [] { return StepSecondsPerBall(10 * kBalls) / StepSecondsPerBall(kBalls); });
 
 const Benchmark kSimSpeed("sim_speed", [] {
   RollingBattle battle(kBalls);
   return kFrames / 60.0 / Benchmark::SecondsOf([&] {
-    for (int frame = 0; frame < kFrames; ++frame) battle.GetEngine().Step();
-  });
+           for (int frame = 0; frame < kFrames; ++frame) battle.GetEngine().Step();
+         });
 });
 
 }  // namespace

@@ -31,7 +31,9 @@ void CustomLevel::Start(Driver& driver) const {
   LoadSave(driver);
   const Tables& tables = *GlobalDataTable::Tables();
   int id = 0;
-  while (tables.TbPlayerGuide->FindFirst(&PlayerGuide::LevelId, id) || tables.TbAimGuide->FindFirst(&AimGuide::LevelId, id)) ++id;
+  while (tables.TbPlayerGuide->FindFirst(&PlayerGuide::LevelId, id) ||
+         tables.TbAimGuide->FindFirst(&AimGuide::LevelId, id))
+    ++id;
 
   // The game only ever reads its tables; the rows themselves are not constant.
   const_cast<PathBallData&>(tables.TbPathBallData->Get(0)) = makeUp;

@@ -40,7 +40,8 @@ void LoadSave(Driver& driver) {
 void StartLevel(Driver& driver, int level, std::shared_ptr<LevelPointsData> map) {
   LoadSave(driver);
   UserDataManager::Data::SetUserCurLevel(level);
-  if (const PlayerGuide* guide = GlobalDataTable::Tables()->TbPlayerGuide->FindFirst(&PlayerGuide::LevelId, level)) {
+  if (const PlayerGuide* guide =
+          GlobalDataTable::Tables()->TbPlayerGuide->FindFirst(&PlayerGuide::LevelId, level)) {
     UserPropData& props = UserPropData::Get();
     props.IsUseBomb = guide->FreeOutGamePropType == PropType::Bomb;
     props.IsUseLineOfSight = guide->FreeOutGamePropType == PropType::LineOfSight;
@@ -52,7 +53,8 @@ void StartLevel(Driver& driver, int level, std::shared_ptr<LevelPointsData> map)
 
   GameController::Ins()->DestroyGame();
   GameEntry::UI().OpenUIForm<BattleLoadingForm>({}, UIGroup::TopMost);
-  GameEntry::Entity().ShowEntity<GameController>(BattleLevelData{GameController::Ins()->levelsData, std::move(map)});
+  GameEntry::Entity().ShowEntity<GameController>(
+      BattleLevelData{GameController::Ins()->levelsData, std::move(map)});
   RunUntilBuilt(driver);
 }
 

@@ -57,6 +57,7 @@ void ProcedureGame::OnUpdate(float, float) {
 void ProcedureGame::OnLeave(bool isShutdown) {
   ProcedureBase::OnLeave(isShutdown);
   CancelTasks();
+  if (isShutdown) return;
   // The balls go with their pools, so the level cannot outlast them.
   if (GameController* controller = GameController::Ins()) controller->DestroyGame();
   BattlePools::Release();

@@ -14,10 +14,13 @@ class BallLinkList : public Object {
 
   float FrontPos() const { return m_Balls.front()->Pos; }
   float RearPos() const { return m_Balls.back()->Pos; }
-  bool Touches(const BallLinkList& behind) const { return RearPos() - behind.FrontPos() <= BallBase::kSpacing; }
+  bool Touches(const BallLinkList& behind) const {
+    return RearPos() - behind.FrontPos() <= BallBase::kSpacing;
+  }
 
   void SetSpeed(float speed) const;
-  // Both move it forward at its speed: until it is clear of the run behind, or until a ball fits between them.
+  // Both move it forward at its speed: until it is clear of the run behind, or until a ball fits between
+  // them.
   Task<> SolveOverlap(const BallLinkList* behind) { return MoveAheadOf(behind, BallBase::kSpacing); }
   Task<> MakeRoom(const BallLinkList* behind) { return MoveAheadOf(behind, 2 * BallBase::kSpacing); }
 

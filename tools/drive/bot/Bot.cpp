@@ -102,7 +102,8 @@ void Bot::Aim() {
   };
 
   const float best = bestFrom(here);
-  if (const EmitterPosChanger* spot = controller.GetEmitterPosChanger(); spot && bestFrom(spot->Node().Position()) > best + kMoveCost) {
+  if (const EmitterPosChanger* spot = controller.GetEmitterPosChanger();
+      spot && bestFrom(spot->Node().Position()) > best + kMoveCost) {
     TapField(spot->Node().Position());
     if (!Think(0.3f, 0.5f) || !CanShoot()) return;
   }
@@ -117,7 +118,9 @@ void Bot::Aim() {
   const auto shot = last.BestShot(emitter.Node().Position(), emitter.CurBallType());
   if (ValueOf(shot) < 0) {
     // Counted shots are worth waiting for a better chance; then the ball is better thrown away than added.
-    if (!shot || (controller.remainSteps > 0 && !controller.IsFinalDeceleration() && ++m_TurnsWaited <= kPatience)) return;
+    if (!shot ||
+        (controller.remainSteps > 0 && !controller.IsFinalDeceleration() && ++m_TurnsWaited <= kPatience))
+      return;
     if (const auto opening = last.OpenDirection(emitter.Node().Position())) return ShootAlong(*opening);
   }
   ShootAlong(shot->direction);

@@ -4,8 +4,8 @@
 
 namespace orvane {
 
-// Plays the running level through pointer input alone, at a human's pace and with a human's aim. It follows the
-// tutorials, and uses no prop that they do not ask for.
+// Plays the running level through pointer input alone, at a human's pace and with a human's aim. It follows
+// the tutorials, and uses no prop that they do not ask for.
 class Bot {
  public:
   enum class Skill { Careful, Random };

@@ -33,8 +33,8 @@ ShotPlanner::ShotPlanner(const GameController& controller) {
     SeenChain& chain = m_Chains.emplace_back();
     for (const BallBase& ball : track->allBalls) {
       if (ball.Pos < BallBase::kSpacing) break;  // Hidden by the gate.
-      chain.push_back({ball.Node().Position(), ball.Heading(), ball.Speed(), ball.Pos / ball.PathLength(), ball.Type(),
-                       ball.ObstacleType() != BallObstacle::None, ball.IsContinuousWithNext()});
+      chain.push_back({ball.Node().Position(), ball.Heading(), ball.Speed(), ball.Pos / ball.PathLength(),
+                       ball.Type(), ball.ObstacleType() != BallObstacle::None, ball.IsContinuousWithNext()});
     }
   }
 }
@@ -49,7 +49,8 @@ std::optional<ShotPlanner::Hit> ShotPlanner::Trace(Vec2 from, Vec2 direction) co
       const SeenBall& ball = chain[i];
       const float along = glm::dot(ball.position - from, direction);
       if (along <= 0 || along - kReach >= nearest) continue;
-      const Vec2 aside = from + direction * along - (ball.position + ball.heading * (ball.speed * along / shotSpeed));
+      const Vec2 aside =
+          from + direction * along - (ball.position + ball.heading * (ball.speed * along / shotSpeed));
       const float depthSquared = kReach * kReach - glm::dot(aside, aside);
       if (depthSquared <= 0 || along - std::sqrt(depthSquared) >= nearest) continue;
       nearest = along - std::sqrt(depthSquared);
@@ -64,14 +65,17 @@ std::optional<ShotPlanner::Shot> ShotPlanner::BestShot(Vec2 from, BallType type)
   std::array<float, kDirections> values{};
   for (int i = 0; i < kDirections; ++i) {
     hits[i] = Trace(from, DirectionAt(i));
-    values[i] = !hits[i] ? kMissValue : i > 0 && hits[i] == hits[i - 1] ? values[i - 1] : ValueOf(*hits[i], type);
+    values[i] = !hits[i]                          ? kMissValue
+                : i > 0 && hits[i] == hits[i - 1] ? values[i - 1]
+                                                  : ValueOf(*hits[i], type);
   }
 
   constexpr std::array kSpread{0.06f, 0.11f, 0.2f, 0.26f, 0.2f, 0.11f, 0.06f};
   std::optional<Shot> best;
   for (int i = 0; i < kDirections; ++i) {
     float value = 0;
-    for (int k = 0; k < std::ssize(kSpread); ++k) value += kSpread[k] * values[(i + k - 3 + kDirections) % kDirections];
+    for (int k = 0; k < std::ssize(kSpread); ++k)
+      value += kSpread[k] * values[(i + k - 3 + kDirections) % kDirections];
     if (hits[i] && (!best || value > best->value)) best = Shot{DirectionAt(i), value};
   }
   return best;
@@ -96,7 +100,8 @@ float ShotPlanner::ValueOf(const Hit& hit, BallType type) const {
   const int count = static_cast<int>(chain.size());
   if (type == BallType::Bomb) {
     float value = 0;
-    for (const SeenBall& ball : chain) value += glm::distance(ball.position, target.position) < 1.2f ? Worth(ball) : 0;
+    for (const SeenBall& ball : chain)
+      value += glm::distance(ball.position, target.position) < 1.2f ? Worth(ball) : 0;
     return value;
   }
 
@@ -118,13 +123,15 @@ float ShotPlanner::ValueOf(const Hit& hit, BallType type) const {
 
   if (const float cleared = ValueOfClears(chain, ahead, behind, type, 1); cleared > 0) return value + cleared;
   const auto pairsWith = [&](int i) { return i >= 0 && i < count && ColorOf(chain[i].type) == type; };
-  if (pairsWith(ahead) || pairsWith(behind)) return value + kPairValue * Worth(chain[pairsWith(ahead) ? ahead : behind]) / 1.5f;
+  if (pairsWith(ahead) || pairsWith(behind))
+    return value + kPairValue * Worth(chain[pairsWith(ahead) ? ahead : behind]) / 1.5f;
   const bool splitsRun = ahead >= 0 && behind < count && chain[ahead].type == chain[behind].type;
   return value + kClutterValue * (splitsRun ? 2.0f : 1.0f);
 }
 
 // What is cleared when `balls` of a colour lie between two indices, with the chain reaction that follows.
-float ShotPlanner::ValueOfClears(const SeenChain& chain, int ahead, int behind, BallType color, int balls) const {
+float ShotPlanner::ValueOfClears(const SeenChain& chain, int ahead, int behind, BallType color,
+                                 int balls) const {
   const int count = static_cast<int>(chain.size());
   float value = 0;
   bool leavesBalls = false;

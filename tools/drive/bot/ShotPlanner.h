@@ -10,8 +10,8 @@ namespace orvane {
 
 class GameController;
 
-// Judges shots from what is on the screen: where the balls are, how they look and move, and the goals left. It knows
-// the rules, but nothing of the level or of the balls still to come.
+// Judges shots from what is on the screen: where the balls are, how they look and move, and the goals left.
+// It knows the rules, but nothing of the level or of the balls still to come.
 class ShotPlanner {
  public:
   struct Shot {
