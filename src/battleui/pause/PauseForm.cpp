@@ -1,0 +1,63 @@
+#include "battleui/pause/PauseForm.h"
+
+#include "battle/controller/GameController.h"
+#include "battleui/hud/GameBtn.h"
+#include "playerdata/UserDataManager.h"
+#include "playerdata/records/LocalSettingData.h"
+
+namespace orvane {
+
+class ExitBattleForm;
+
+namespace {
+
+LocalSettingData& Settings() { return UserDataManager::LocalData<LocalSettingData>(); }
+
+AssetRef<Sprite> SwitchIcon(std::string_view name, CheckedState state) {
+  return GameEntry::Resource().LoadAssetSync<Sprite>(fmt::format("icon_{}_{}", name, state == CheckedState::On ? "on" : "off"));
+}
+
+}  // namespace
+
+ORVANE_COMPONENT(PauseForm);
+
+void PauseForm::DeclareFields(Fields& fields) {
+  GuiForm::DeclareFields(fields);
+  fields.Required("stopPauseBtn", stopPauseBtn);
+  fields.Required("exitBtn", exitBtn);
+  fields.Required("musicBtn", musicBtn);
+  fields.Required("soundBtn", soundBtn);
+  fields.Required("vibrateBtn", vibrateBtn);
+}
+
+void PauseForm::OnInit(const UserData& userData) {
+  GuiForm::OnInit(userData);
+  stopPauseBtn->onClick.Add(this, &PauseForm::OnClickStopPauseBtn);
+  exitBtn->AddListener({this, [] { GameEntry::UI().OpenUIForm<ExitBattleForm>({}, UIGroup::PopUp); }});
+  musicBtn->AddListener({this, [this] { Flip(EffectType::Music); }});
+  soundBtn->AddListener({this, [this] { Flip(EffectType::Sound); }});
+  vibrateBtn->AddListener({this, [this] { Flip(EffectType::Vibrate); }});
+}
+
+void PauseForm::OnOpen(const UserData& userData) {
+  GuiForm::OnOpen(userData);
+  ShowSwitches();
+}
+
+void PauseForm::OnClickStopPauseBtn() {
+  if (GameController* controller = GameController::Ins()) controller->StopPause();
+  Close();
+}
+
+void PauseForm::Flip(EffectType effect) {
+  Settings().ChangeCheckedStateByType(effect);
+  ShowSwitches();
+}
+
+void PauseForm::ShowSwitches() {
+  musicBtn->SetSprite(SwitchIcon("music", Settings().MusicState()));
+  soundBtn->SetSprite(SwitchIcon("sound", Settings().SoundState()));
+  vibrateBtn->SetSprite(SwitchIcon("vibrate", Settings().VibrationState()));
+}
+
+}  // namespace orvane
