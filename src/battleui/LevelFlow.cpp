@@ -16,7 +16,8 @@ const PlayerGuide* GuideOfLevel(int levelId) {
 }
 
 void ReportStage(std::string_view result) {
-  KestoTools::Ins()->UMReport("stageresult", result, std::to_string(UserDataManager::Data::UserCurLevel() + 1));
+  KestoTools::Ins()->UMReport("stageresult", result,
+                              std::to_string(UserDataManager::Data::UserCurLevel() + 1));
 }
 
 void ReturnToLobby() {

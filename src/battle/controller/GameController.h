@@ -47,6 +47,7 @@ class GameController final : public EntityBase {
   // Shots, goals and the result; see GameControllerResults.cpp.
 
   void OnShoot();
+  bool HasStepLimit() const;
   bool IsOutOfSteps() const { return HasStepLimit() && remainSteps <= 0; }
   void OnBallClear(BallType type);
   // Has the battle screen fly the balls to their goal. Returns false when they count towards none.
@@ -60,6 +61,8 @@ class GameController final : public EntityBase {
   void Pass();
   void GameOver(GameOverType type);
   Task<> Revive();
+  // The shots that the revive on offer adds.
+  int ReviveSteps() const;
   // Sweeps the balls off every track.
   Task<> ClearAllBallTask() const;
 
@@ -78,6 +81,7 @@ class GameController final : public EntityBase {
   int remainSteps = 0;
   OrderedMap<BallType, int> remianAimBallDic;  // Goals left; the goal widgets count them down.
   int ReviveTimes = 0;                         // Counted up by the revive form.
+  int CollectTaskBallCount = 0;                // Credited to the collection task on a pass.
   bool BattleFormTaskIsOk = false;             // The opening hint has been read.
 
  private:
@@ -99,7 +103,6 @@ class GameController final : public EntityBase {
   void SetUnlessDecided(GameState state);
   const PlayerGuide* Guide() const;
 
-  bool HasStepLimit() const;
   bool IsGoalReached() const;
   Task<> JudgeAtRest();
   Task<> AwaitGameState();
@@ -121,7 +124,6 @@ class GameController final : public EntityBase {
   BattleState m_State;
   std::vector<Task<>> m_GoalFlights;
   Task<> m_ResultWait;
-  int CollectTaskBallCount = 0;
   bool isFinalDeceleration = false;
   bool isHourGlassGuideOn = true;
   bool m_IsTargetBallEnough = false;

@@ -206,10 +206,12 @@ void GameController::AdvancePlayerLevel() const {
   }
 }
 
+int GameController::ReviveSteps() const { return ReviveTimes == 1 ? kFirstReviveSteps : kLaterReviveSteps; }
+
 Task<> GameController::Revive() {
   m_State.Set(GameState::Revive);
   co_await m_Board.OnEveryTrack(&GamePathManager::Revive);
-  remainSteps += ReviveTimes == 1 ? kFirstReviveSteps : kLaterReviveSteps;
+  remainSteps += ReviveSteps();
   GameEntry::Event().Fire(ShootEventArgs::Create());
   SetUnlessDecided(GameState::Normal);
   // The last goal may have landed while the level was lost.

@@ -56,7 +56,7 @@ Task<> GoalFlights::CollectAnim(std::vector<Vec3> posList, BallType type) {
   if (posList.empty()) co_return;
   try {
     std::vector<Task<>> moves;
-    for (const Vec3 position : MiddleFirst(posList)) {
+    for (const Vec3& position : MiddleFirst(posList)) {
       moves.push_back(Launch(position, type, kSpeedPerPlace * static_cast<float>(moves.size())));
     }
     co_await WhenAll(std::move(moves));

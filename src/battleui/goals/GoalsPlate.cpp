@@ -44,6 +44,8 @@ void GoalsPlate::OnBallClear(BallType ballType) {
   if (const Handle<AimBall>* widget = m_AimBalls.Find(GoalOf(ballType))) (*widget)->OnBallClear();
 }
 
-Vec3 GoalsPlate::GetAimPos(BallType ballType) const { return m_AimBalls.At(GoalOf(ballType))->Node().Position(); }
+Vec3 GoalsPlate::GetAimPos(BallType ballType) const {
+  return m_AimBalls.At(GoalOf(ballType))->Node().Position();
+}
 
 }  // namespace orvane

@@ -17,7 +17,8 @@ void LevelGoalView::Show(const LevelsData& level) {
   clearAllObj->SetActive(level.LevelType == LevelType::ClearAllFixed);
   root->SetActive(level.LevelType == LevelType::ClearSpecificFixed);
   if (!root->IsActiveSelf()) return;
-  for (const auto& [type, amount] : level.ClearBalls) aimBallTemplate->Instantiate<AimBall>(root)->Init(amount, type);
+  for (const auto& [type, amount] : level.ClearBalls)
+    aimBallTemplate->Instantiate<AimBall>(root)->Init(amount, type);
 }
 
 }  // namespace orvane

@@ -49,7 +49,9 @@ Routine CircleGuideForm::SetCircleGuideMask(Handle<SceneObject> maskCenterGo, fl
 
   OnHoleSettled(center);
   ShowHint();
-  TweenRadius(radius + kBreathDepth, kBreathSeconds).SetEase(Ease::Linear).SetLoops(Tween::kForever, LoopType::Yoyo);
+  TweenRadius(radius + kBreathDepth, kBreathSeconds)
+      .SetEase(Ease::Linear)
+      .SetLoops(Tween::kForever, LoopType::Yoyo);
 }
 
 void CircleGuideForm::OnHoleSettled(Vec3 center) {
@@ -61,7 +63,8 @@ void CircleGuideForm::OnHoleSettled(Vec3 center) {
 void CircleGuideForm::ShowHint() {
   Vec2 place = m_commonCanvasPos;
   const float holeY = bgImage->Center().y;
-  if (std::abs(place.y - holeY) < kHintClearance) place.y = holeY + std::copysign(kHintClearance, place.y - holeY);
+  if (std::abs(place.y - holeY) < kHintClearance)
+    place.y = holeY + std::copysign(kHintClearance, place.y - holeY);
 
   SceneObject& hint = commonCanvasGroup->Node();
   hint.SetAnchoredPosition(place + kHintDrop);
@@ -81,7 +84,8 @@ Task<> CircleGuideForm::CloseAnim() { return WidenHole(); }
 
 Tween CircleGuideForm::TweenRadius(float radius, float seconds) {
   Tween::KillAll(bgImage);
-  return Tween::Value(bgImage, bgImage->Radius(), radius, seconds, [this](float value) { bgImage->SetRadius(value); });
+  return Tween::Value(bgImage, bgImage->Radius(), radius, seconds,
+                      [this](float value) { bgImage->SetRadius(value); });
 }
 
 }  // namespace orvane

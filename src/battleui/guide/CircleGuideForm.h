@@ -5,8 +5,8 @@
 
 namespace orvane {
 
-// A tutorial that darkens the screen around a round hole. The hole closes in on its target, breathes there while a
-// hint shows beside it, and opens wide again as the form closes.
+// A tutorial that darkens the screen around a round hole. The hole closes in on its target, breathes there
+// while a hint shows beside it, and opens wide again as the form closes.
 class CircleGuideForm : public GuiForm {
  public:
   void DeclareFields(Fields& fields) override;

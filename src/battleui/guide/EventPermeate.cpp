@@ -8,7 +8,8 @@ namespace orvane {
 ORVANE_COMPONENT(EventPermeate);
 
 bool EventPermeate::IsOnTarget(const PointerEvent& event) const {
-  return std::ranges::any_of(Pointer::RaycastAll(event), [this](const RaycastHit& hit) { return hit.object == target; });
+  return std::ranges::any_of(Pointer::RaycastAll(event),
+                             [this](const RaycastHit& hit) { return hit.object == target; });
 }
 
 void EventPermeate::OnPointerDown(const PointerEvent& event) {
@@ -18,7 +19,8 @@ void EventPermeate::OnPointerDown(const PointerEvent& event) {
 
 // Wherever the pointer has gone, or a button would stay pressed.
 void EventPermeate::OnPointerUp(const PointerEvent& event) {
-  if (SceneObject* pressed = std::exchange(m_Pressed, nullptr)) Pointer::Deliver(*pressed, &PointerHandler::OnPointerUp, event);
+  if (SceneObject* pressed = std::exchange(m_Pressed, nullptr))
+    Pointer::Deliver(*pressed, &PointerHandler::OnPointerUp, event);
 }
 
 void EventPermeate::OnPointerClick(const PointerEvent& event) {

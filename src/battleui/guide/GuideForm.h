@@ -9,8 +9,8 @@ namespace orvane {
 
 class EventPermeate;
 
-// Teaches a prop of the battle screen: a tap in the hole reaches its real button. The laser has a second step, in
-// which a tap anywhere fires it. Opened with GuideFormArgs.
+// Teaches a prop of the battle screen: a tap in the hole reaches its real button. The laser has a second
+// step, in which a tap anywhere fires it. Opened with GuideFormArgs.
 class GuideForm final : public CircleGuideForm {
  public:
   void DeclareFields(Fields& fields) override;

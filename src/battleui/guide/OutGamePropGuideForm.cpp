@@ -59,7 +59,8 @@ Routine OutGamePropGuideForm::SetRectangleGuideMask(Handle<SceneObject> item) {
   SceneObject& arrow = arrowImage->Node();
   Tween::KillAll(&arrow);
   arrow.SetPosition(arrowPlace);
-  Tween::MoveLocalY(&arrow, arrow.LocalPosition().y + kArrowBob, 0.5f).SetLoops(Tween::kForever, LoopType::Yoyo);
+  Tween::MoveLocalY(&arrow, arrow.LocalPosition().y + kArrowBob, 0.5f)
+      .SetLoops(Tween::kForever, LoopType::Yoyo);
   FadeHint(1);
   m_IsAnimComplete = true;
 }

@@ -89,7 +89,8 @@ void BattleForm::OnOpen(const UserData& userData) {
   GuiForm::OnOpen(userData);
   const LevelsData& level = *GameController::Ins()->levelsData;
   const PlayerGuide* guide = GuideOfLevel(level.Id);
-  for (GameBtn* button : {iceBtn, laserBtn, meteoriteBtn}) button->Init(guide ? guide->UnLimitPropType : PropType::None);
+  for (GameBtn* button : {iceBtn, laserBtn, meteoriteBtn})
+    button->Init(guide ? guide->UnLimitPropType : PropType::None);
 
   aimGuide->Node().SetActive(false);
   iceAnimObj->Stop();
@@ -138,8 +139,8 @@ void BattleForm::OnClose(bool isShutdown, const UserData& userData, bool isPopSt
   goalFlights->OnClose();
   goalsPlate->OnClose();
   // A shot still in the air can win the level behind any of these, and leaving then would forfeit the reward.
-  CloseThoseOpen<BattleEditorForm, ExitBattleForm, PauseForm, BuyPropForm, GuideForm, ShootGuideForm, BombGuideForm,
-                 ChangeBallGuideForm, HourGlassGuideForm>();
+  CloseThoseOpen<BattleEditorForm, ExitBattleForm, PauseForm, BuyPropForm, GuideForm, ShootGuideForm,
+                 BombGuideForm, ChangeBallGuideForm, HourGlassGuideForm>();
 }
 
 // The alert does not rise once the level is decided, but one that is up stays.
@@ -159,7 +160,9 @@ void BattleForm::OnClickPauseBtn() {
 
 void BattleForm::OnShoot() { stepsPlate->OnShoot(); }
 
-void BattleForm::OnGameStartTimer(const GameTimerEventArgs& e) { timePlate->ProgressUpdate(e.TimePersistentTimer); }
+void BattleForm::OnGameStartTimer(const GameTimerEventArgs& e) {
+  timePlate->ProgressUpdate(e.TimePersistentTimer);
+}
 
 void BattleForm::OnGameGuide(const GameGuideEventArgs& e) {
   if (e.aimGuide) return aimGuide->Show(e.aimGuide->Des);

@@ -16,8 +16,8 @@ class GoalsPlate;
 class StepsPlate;
 class TimePlate;
 
-// The screen over the field: goals, shots or time, props and pause. Opened with the level's Emitter. Its tasks and
-// the forms that it opens end with it.
+// The screen over the field: goals, shots or time, props and pause. Opened with the level's Emitter. Its
+// tasks and the forms that it opens end with it.
 class BattleForm final : public GuiForm {
  public:
   void DeclareFields(Fields& fields) override;

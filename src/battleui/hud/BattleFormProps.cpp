@@ -29,7 +29,8 @@ void OfferToBuy(GameBtn& button) {
 }
 
 void Charge(GameBtn& button) {
-  if (!button.IsUnLimit()) Data::SetPropCountByType(button.Prop(), Data::GetPropCountByType(button.Prop()) - 1);
+  if (!button.IsUnLimit())
+    Data::SetPropCountByType(button.Prop(), Data::GetPropCountByType(button.Prop()) - 1);
   button.Refresh();
 }
 

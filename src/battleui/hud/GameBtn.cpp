@@ -9,8 +9,8 @@ ORVANE_COMPONENT(GameBtn);
 
 void GameBtn::DeclareFields(Fields& fields) {
   fields.Required("button", button);
-  fields.Required("image", image);
-  fields.Required("canvasGroup", canvasGroup);
+  fields.Optional("image", image);
+  fields.Optional("canvasGroup", canvasGroup);
   fields.Optional("propType", propType);
   fields.Optional("amountObj", amountObj);
   fields.Optional("amountText", amountText);

@@ -19,7 +19,9 @@ void StepsPlate::Init(std::optional<int> steps) {
   if (steps) stepsText->SetText(StringUtil::DigitToString(*steps));
 }
 
-void StepsPlate::OnShoot() { stepsText->SetText(StringUtil::DigitToString(GameController::Ins()->remainSteps)); }
+void StepsPlate::OnShoot() {
+  stepsText->SetText(StringUtil::DigitToString(GameController::Ins()->remainSteps));
+}
 
 void TimePlate::DeclareFields(Fields& fields) {
   fields.Required("progressImage", progressImage);

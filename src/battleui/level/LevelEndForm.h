@@ -6,8 +6,8 @@
 
 namespace orvane {
 
-// The result banner, which closes itself. A pass goes on to the queued pop-ups once the tracks are swept, a loss
-// to the revive offer.
+// The result banner, which closes itself. A pass goes on to the queued pop-ups once the tracks are swept, a
+// loss to the revive offer.
 class LevelEndForm final : public PopUpBase {
  public:
   void DeclareFields(Fields& fields) override;

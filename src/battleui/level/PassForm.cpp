@@ -48,7 +48,8 @@ void PassForm::OnClose(bool isShutdown, const UserData& userData, bool isPopStac
   GuiForm::OnClose(isShutdown, userData, isPopStack);
   if (isShutdown) return;
   awardRoot->DestroyChildren();
-  UserPropData::Get().PiggyBankCoinCount = UserDataManager::LocalData<LocalPiggyBankData>().GetPiggyBankPassCoin();
+  UserPropData::Get().PiggyBankCoinCount =
+      UserDataManager::LocalData<LocalPiggyBankData>().GetPiggyBankPassCoin();
 }
 
 void PassForm::OnClickAdGetBtn() {

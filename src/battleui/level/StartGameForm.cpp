@@ -66,7 +66,7 @@ void StartGameForm::OnInit(const UserData& userData) {
   closeBtn->onClick.Add(this, [this] { Close(); });
   infoBtn->onClick.Add(this, &StartGameForm::OnClickInfoBtn);
   infoCloseBtn->onClick.Add(this, &StartGameForm::OnClickInfoCloseBtn);
-  collectTaskPlate->OnInit();
+  collectTaskPlate->OnInit(userData);
 }
 
 void StartGameForm::OnOpen(const UserData& userData) {
@@ -77,7 +77,7 @@ void StartGameForm::OnOpen(const UserData& userData) {
   againTextObject->SetActive(m_IsLoseGame);
   infoPlate->SetActive(false);
   infoDim->Node().SetActive(false);
-  collectTaskPlate->OnOpen();
+  collectTaskPlate->OnOpen(userData);
 
   const auto& levels = *GlobalDataTable::Tables()->TbLevelsData;
   const LevelsData& level = levels.Get(levels.ClampPosition(UserDataManager::Data::UserCurLevel()));
@@ -86,7 +86,8 @@ void StartGameForm::OnOpen(const UserData& userData) {
   m_Goal.Show(level);
 
   const PlayerGuide* guide = GuideOfLevel(level.Id);
-  for (StartGamePropItem* item : propItemList) item->Init(guide ? guide->FreeOutGamePropType : PropType::None);
+  for (StartGamePropItem* item : propItemList)
+    item->Init(guide ? guide->FreeOutGamePropType : PropType::None);
   if (guide && !m_IsLoseGame) PointAtFreeProp(guide->GuideType);
 }
 

@@ -11,8 +11,8 @@ namespace orvane {
 class CollectTaskPlate;
 class StartGamePropItem;
 
-// Presents the player's current level, offers the pre-game props and starts it for one energy. Opened with `true`
-// it is the retry of a lost level, and closing it leaves the battle.
+// Presents the player's current level, offers the pre-game props and starts it for one energy. Opened with
+// `true` it is the retry of a lost level, and closing it leaves the battle.
 class StartGameForm final : public GuiForm {
  public:
   void DeclareFields(Fields& fields) override;

@@ -51,8 +51,8 @@ void StartGamePropItem::ChangeState(bool isUse) {
   m_IsUse = isUse;
   const int64_t count = Data::GetPropCountByType(propType);
   const bool canChoose = m_IsUnLock && !isUse;
-  bgImage->SetSprite(
-      GameEntry::Resource().LoadAssetSync<Sprite>(isUse ? "StartGamePropItem_Using" : "StartGamePropItem_UnUse"));
+  bgImage->SetSprite(GameEntry::Resource().LoadAssetSync<Sprite>(isUse ? "StartGamePropItem_Using"
+                                                                       : "StartGamePropItem_UnUse"));
   usingIcon->SetActive(isUse);
   adIcon->SetActive(canChoose && count <= 0);
   amountObj->SetActive(canChoose && count > 0);
@@ -66,7 +66,8 @@ void StartGamePropItem::OnClickCommonBtn() {
   const Callback<> showStock(this, [this] { ChangeState(false); });
   // The lobby queues the start form in a group that would cover the offer.
   const bool isQueued = Node().GetInParents<UIFormLogic>()->Group()->Name() == UIGroup::PopUp;
-  GameEntry::UI().OpenUIForm<BuyPropForm>(BuyPropFormArgs{propType, showStock}, isQueued ? UIGroup::PopUp : UIGroup::Main);
+  GameEntry::UI().OpenUIForm<BuyPropForm>(BuyPropFormArgs{propType, showStock},
+                                          isQueued ? UIGroup::PopUp : UIGroup::Main);
 }
 
 bool StartGamePropItem::Spend() const {

@@ -70,10 +70,11 @@ void BuyPropForm::Buy() {
 
 // A watched advert earns its prop even if the form has gone meanwhile.
 void BuyPropForm::AdBuy() {
-  ADSDK::Ins()->ShowAD(Callback<>::Unowned([prop = m_Args.Type, close = WhileOpen(*this, [this] { Close(); })] {
-    Grant(prop);
-    close();
-  }));
+  ADSDK::Ins()->ShowAD(
+      Callback<>::Unowned([prop = m_Args.Type, close = WhileOpen(*this, [this] { Close(); })] {
+        Grant(prop);
+        close();
+      }));
 }
 
 }  // namespace orvane

@@ -14,7 +14,8 @@ namespace {
 LocalSettingData& Settings() { return UserDataManager::LocalData<LocalSettingData>(); }
 
 AssetRef<Sprite> SwitchIcon(std::string_view name, CheckedState state) {
-  return GameEntry::Resource().LoadAssetSync<Sprite>(fmt::format("icon_{}_{}", name, state == CheckedState::On ? "on" : "off"));
+  return GameEntry::Resource().LoadAssetSync<Sprite>(
+      fmt::format("icon_{}_{}", name, state == CheckedState::On ? "on" : "off"));
 }
 
 }  // namespace

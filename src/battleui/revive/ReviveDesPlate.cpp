@@ -79,7 +79,7 @@ void ReviveDesThird::DeclareFields(Fields& fields) { fields.Required("collectTas
 
 void ReviveDesThird::Init(const UserData& userData) {
   ReviveDesPlate::Init(userData);
-  collectTaskPlate->OnOpen();
+  collectTaskPlate->OnOpen(userData);
 }
 
 void ReviveDesItem::DeclareFields(Fields& fields) {

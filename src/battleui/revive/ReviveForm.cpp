@@ -74,8 +74,11 @@ PropType ReviveForm::GetCurRevivePropType() const {
 }
 
 void ReviveForm::ShowReviveButton() {
-  const Button* offered = !Record().IsUsedFreeRevive() ? freeReviveBtn : m_Plate == third2 ? adReviveBtn : coinReviveBtn;
-  for (Button* button : {freeReviveBtn, adReviveBtn, coinReviveBtn}) button->Node().SetActive(button == offered);
+  const Button* offered = !Record().IsUsedFreeRevive() ? freeReviveBtn
+                          : m_Plate == third2          ? adReviveBtn
+                                                       : coinReviveBtn;
+  for (Button* button : {freeReviveBtn, adReviveBtn, coinReviveBtn})
+    button->Node().SetActive(button == offered);
 }
 
 void ReviveForm::OnClickAdReviveBtn() {

@@ -5,7 +5,8 @@
 
 namespace orvane {
 
-// The offer to go on with a lost level. Its close button first shows, plate by plate, what giving up would lose.
+// The offer to go on with a lost level. Its close button first shows, plate by plate, what giving up would
+// lose.
 class ReviveForm final : public GuiForm {
  public:
   void DeclareFields(Fields& fields) override;
