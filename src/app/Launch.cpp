@@ -7,11 +7,15 @@
 #include "host/content/Template.h"
 #include "host/core/Console.h"
 #include "host/engine/Engine.h"
+#include "host/scene/Scene.h"
+#include "startup/DynRes.h"
 
 namespace orvane {
 
-void LaunchGame() {
-  Content::LoadNow<Template>(Content::Has("GameCore") ? "GameCore" : "LoadingScreen")->Instantiate();
+void LaunchGame() { Content::LoadNow<Template>("LoadingScreen")->Instantiate(); }
+
+void HideLoadingScreen() {
+  if (const DynRes* dynRes = Scene::Get().Root().GetInChildren<DynRes>()) dynRes->loadingWindow->SetActive(false);
 }
 
 int RunInWindow(int argc, char** argv, bool editor) {

@@ -2,8 +2,10 @@
 
 namespace orvane {
 
-// Puts the first scene on the running engine.
+// Puts the first scene on the running engine: the loader, which starts the framework when the content is ready.
 void LaunchGame();
+// The loader's screen stays up until the game has something to show in its place.
+void HideLoadingScreen();
 
 // The whole of a desktop program: opens the window, runs the game and returns the exit code.
 int RunInWindow(int argc, char** argv, bool editor);

@@ -54,6 +54,15 @@ class BuildTest(unittest.TestCase):
         page = np.array(Image.open(self.output / entry["file"]))
         return page[y - margin : y + height + margin, x - margin : x + width + margin]
 
+    def test_a_content_host_gets_the_same_files_under_versioned_names(self):
+        self.build()
+        host = self.folder / "host"
+        gather(self.folder / "Assets", Cache(self.folder / "cache")).write(host, host_version=7)
+        self.assertEqual(
+            {path.name: path.read_bytes() for path in host.iterdir()},
+            {f"{path.stem}_7{path.suffix}": path.read_bytes() for path in self.output.iterdir()},
+        )
+
     def test_manifest_describes_the_files_and_does_not_depend_on_the_cache(self):
         manifest = self.build()
         self.assertEqual(

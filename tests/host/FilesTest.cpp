@@ -7,7 +7,7 @@
 #include "host/core/Random.h"
 #include "host/device/Digest.h"
 #include "host/device/Files.h"
-#include "support/ScratchFolder.h"
+#include "drive/ScratchFolder.h"
 
 namespace orvane {
 namespace {

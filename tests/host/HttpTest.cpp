@@ -2,7 +2,7 @@
 #include "host/net/Http.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
-#include "support/ScratchFolder.h"
+#include "drive/ScratchFolder.h"
 
 namespace orvane {
 namespace {

@@ -14,7 +14,15 @@ struct LoopbackServer::State {
     const Reply reply = replies.contains(request.path) ? replies.at(request.path) : Reply{.status = 404};
     if (reply.hangs) ending.wait(lock, [this] { return isEnding; });
     response.status = reply.status;
-    response.set_content(reply.body, "application/octet-stream");
+    if (reply.breaksOff) {
+      response.set_content_provider(reply.body.size(), "application/octet-stream",
+                                    [body = reply.body](size_t, size_t, httplib::DataSink& sink) {
+                                      sink.write(body.data(), body.size() / 2);
+                                      return false;
+                                    });
+    } else {
+      response.set_content(reply.body, "application/octet-stream");
+    }
     if (!reply.location.empty()) response.set_header("Location", reply.location);
   }
 

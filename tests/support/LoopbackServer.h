@@ -15,6 +15,7 @@ class LoopbackServer {
     int status = 200;
     bool hangs = false;  // No answer until the server ends.
     std::string location = "";
+    bool breaksOff = false;  // The connection ends halfway through the announced body.
   };
   struct Request {
     std::string target;  // The path as it was sent.

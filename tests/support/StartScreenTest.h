@@ -6,7 +6,7 @@
 #include "host/core/Clock.h"
 #include "host/core/DateTime.h"
 #include "playerdata/UserDataManager.h"
-#include "support/ScratchFolder.h"
+#include "drive/ScratchFolder.h"
 
 namespace orvane {
 

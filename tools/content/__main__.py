@@ -1,4 +1,4 @@
-"""The command line: `python3 tools/content build|sheet`."""
+"""The command line: `python3 tools/content build|publish|sheet`."""
 
 import argparse
 import sys
@@ -21,6 +21,11 @@ def parse_arguments():
 
     build = commands.add_parser("build", help="write the package")
     build.add_argument("--output", type=Path, default=ROOT / "build/release/bin" / Package.NAME)
+    build.set_defaults(host_version=None)
+
+    publish = commands.add_parser("publish", help="write the folder for a static content host")
+    publish.add_argument("output", type=Path, help="the folder to write")
+    publish.add_argument("--host-version", type=int, default=1, help="the version of the loader's remoteManifest")
 
     sheet = commands.add_parser("sheet", help="draw the sprites whose addresses match on one picture")
     sheet.add_argument("picture", type=Path, help="the PNG file to write")
@@ -33,8 +38,8 @@ def main():
     arguments = parse_arguments()
     cache = Cache(arguments.cache)
     package = gather(arguments.assets, cache)
-    if arguments.command == "build":
-        if package.write(arguments.output):
+    if arguments.command in ("build", "publish"):
+        if package.write(arguments.output, arguments.host_version):
             print(f"{Package.NAME} {package.version()}: {len(package.assets)} assets in {len(package.files)} files")
     else:
         from content.contact import draw_contact_sheet

@@ -2,9 +2,13 @@
 
 import hashlib
 import json
+import re
+from pathlib import PurePath
 
 from .cache import write_atomically
 from .errors import ContentError
+
+_PLAIN_NAME = re.compile(r"[\w-][\w.-]{0,127}", re.ASCII)
 
 
 class Package:
@@ -17,6 +21,8 @@ class Package:
         self.sources = {}  # address -> where it is defined
 
     def add_file(self, name, data, source):
+        if not _PLAIN_NAME.fullmatch(name):
+            raise ContentError(source, f"the game downloads no file named {name}; use letters, digits, '_' and '-'")
         if name in self.files:
             raise ContentError(source, f"the package already has a file named {name}")
         self.files[name] = data
@@ -30,17 +36,21 @@ class Package:
     def version(self):
         return self._manifest()["version"]
 
-    def write(self, folder):
-        """Makes `folder` hold this package and nothing else. Returns whether anything changed."""
+    def write(self, folder, host_version=None):
+        """Makes `folder` hold this package and nothing else. Returns whether anything changed.
+
+        On a content host every name carries the version of the loader's remote manifest, `host_version`.
+        """
         manifest = self._manifest()
         files = dict(self.files)
         files[f"PackageManifest_{self.NAME}_{manifest['version']}.json"] = json.dumps(manifest).encode()
         # Last, so that a reader never finds a version whose files are not there yet.
         files[self._VERSION_FILE] = manifest["version"].encode()
+        files = {_name_on_host(name, host_version): data for name, data in files.items()}
 
         folder.mkdir(parents=True, exist_ok=True)
         stale = [path for path in folder.iterdir() if path.is_file() and path.name not in files]
-        if stale and not (folder / self._VERSION_FILE).exists():
+        if stale and not (folder / _name_on_host(self._VERSION_FILE, host_version)).exists():
             raise ContentError(folder, "holds files that are not a package's; choose an empty folder")
         changed = [name for name, data in files.items() if not _holds(folder / name, data)]
         for name in changed:
@@ -59,6 +69,11 @@ class Package:
         }
         version = hashlib.sha256(json.dumps(content).encode()).hexdigest()[:12]
         return {"package": self.NAME, "version": version, **content}
+
+
+def _name_on_host(name, host_version):
+    path = PurePath(name)
+    return name if host_version is None else f"{path.stem}_{host_version}{path.suffix}"
 
 
 def _holds(path, data):

@@ -9,7 +9,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: orvane-drive [--saves DIR] [--seed N] [--now 2026-01-05T10:00:00] [--channel default|android]\n"
-    "                    [--editor] [--size 720x1600] [--bare] SCRIPT|-\n";
+    "                    [--editor] [--size 720x1600] [--set KEY=VALUE]... [--bare] SCRIPT|-\n";
 
 bool SetOption(orvane::Driver::Options& options, std::string_view name, const std::string& value) {
   if (name == "--saves") {
@@ -19,6 +19,10 @@ bool SetOption(orvane::Driver::Options& options, std::string_view name, const st
   } else if (name == "--channel") {
     options.channel = value;
     return value == "default" || value == "android";
+  } else if (name == "--set") {
+    const size_t equals = value.find('=');
+    if (equals == std::string::npos) return false;
+    options.settings[value.substr(0, equals)] = value.substr(equals + 1);
   } else if (name == "--seed") {
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), options.seed);
     return error == std::errc() && !*end;

@@ -4,12 +4,12 @@
 
 #include <charconv>
 #include <ctime>
-#include <filesystem>
 #include <map>
 #include <ostream>
 
 #include "app/Launch.h"
 #include "host/content/Fields.h"
+#include "host/content/Settings.h"
 #include "host/core/Console.h"
 #include "host/draw/Camera.h"
 #include "host/engine/Screen.h"
@@ -31,12 +31,6 @@ int64_t ParseTime(const std::string& text) {
   const char* end = strptime(text.c_str(), "%Y-%m-%dT%H:%M:%S", &time);
   if (!end || *end) throw DriveError(fmt::format("'{}' is no time like 2026-01-05T10:00:00", text));
   return int64_t{timegm(&time)} * 1000;
-}
-
-std::string MakeTemporaryFolder() {
-  std::string path = std::filesystem::temp_directory_path() / "orvane-XXXXXX";
-  if (!mkdtemp(path.data())) throw DriveError("cannot create a folder for the saves");
-  return path;
 }
 
 SceneObject* FindActiveObject(SceneObject& parent, std::string_view name) {
@@ -88,13 +82,8 @@ DriveCommand::DriveCommand(std::string name, std::function<void(Driver&, DriveAr
   Commands().emplace(std::move(name), std::move(run));
 }
 
-Driver::TemporaryFolder::~TemporaryFolder() {
-  std::error_code ignored;
-  if (!path.empty()) std::filesystem::remove_all(path, ignored);
-}
-
 Driver::Driver(Options options) : m_Options(std::move(options)), m_Dice(~m_Options.seed) {
-  if (m_Options.saves.empty()) m_Options.saves = m_TemporarySaves.path = MakeTemporaryFolder();
+  if (m_Options.saves.empty()) m_Options.saves = m_TemporarySaves.emplace().path;
   m_Engine.emplace(Engine::Options{.editor = m_Options.editor,
                                    .screenSize = m_Options.size,
                                    .seed = m_Options.seed,
@@ -105,6 +94,7 @@ Driver::Driver(Options options) : m_Options(std::move(options)), m_Dice(~m_Optio
     Record(fmt::format("[{}] {}", Console::NameOf(level), text));
   });
   if (m_Options.channel == "android") m_Activity.emplace(*this);
+  for (const auto& [key, text] : m_Options.settings) Settings::Override(key, text);
   if (m_Options.launch) LaunchGame();
 }
 

@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <iosfwd>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "drive/ScratchFolder.h"
 #include "drive/ScriptedActivity.h"
 #include "host/core/Random.h"
 #include "host/engine/Engine.h"
@@ -54,6 +56,8 @@ class Driver {
     std::string channel = "default";
     bool editor = false;
     glm::ivec2 size{720, 1600};
+    // In place of those in Assets/Settings.json.
+    std::map<std::string, std::string> settings;
     bool launch = true;            // Off gives the bare engine.
     std::ostream* echo = nullptr;  // Also gets every printed line.
   };
@@ -90,12 +94,6 @@ class Driver {
   RandomStream& Dice() { return m_Dice; }
 
  private:
-  // Removes a folder when it ends.
-  struct TemporaryFolder {
-    ~TemporaryFolder();
-    std::string path;
-  };
-
   void Record(std::string line);
   void CheckForErrors();
 
@@ -105,7 +103,7 @@ class Driver {
   std::string m_Printed;
   std::string m_LastError;
   int m_ReportedErrors = 0;
-  TemporaryFolder m_TemporarySaves;
+  std::optional<ScratchFolder> m_TemporarySaves;
   std::optional<ScriptedActivity> m_Activity;
   std::optional<Engine> m_Engine;
 };

@@ -1,12 +1,20 @@
 #include "app/procedures/ProcedureLoad.h"
 
 #include "battle/BattleRes.h"
+#include "app/Launch.h"
 #include "framework/GameEntry.h"
 #include "playerdata/online/OnlineParam.h"
 
 namespace orvane {
 
 class LoadingForm;
+
+namespace {
+
+// The start screen loads and fades in over the loader's.
+constexpr float kFormCoversScreenSeconds = 0.5f;
+
+}  // namespace
 
 ORVANE_PROCEDURE(ProcedureLoad);
 
@@ -19,6 +27,8 @@ Task<> ProcedureLoad::Load() {
   co_await BattleRes::PreLoad();
   co_await OnlineParam::Init();
   GameEntry::UI().OpenUIForm<LoadingForm>();
+  co_await RealSeconds(kFormCoversScreenSeconds);
+  HideLoadingScreen();
 }
 
 }  // namespace orvane

@@ -17,8 +17,11 @@ constexpr int kSampleRate = 44100;
 constexpr int kBytesPerFrame = 4;
 constexpr int kBufferFrames = 1024;
 constexpr int kChannels = 96;
+// Decoding a longer clip in one go would hold up the frame.
+constexpr float kLongestDecodedSeconds = 6;
 
 using Chunk = std::unique_ptr<Mix_Chunk, decltype([](Mix_Chunk* chunk) { Mix_FreeChunk(chunk); })>;
+using Music = std::unique_ptr<Mix_Music, decltype([](Mix_Music* music) { Mix_FreeMusic(music); })>;
 
 // The Vorbis header gives the sample rate, and the last page the number of samples.
 std::optional<float> OggSeconds(std::string_view file) {
@@ -33,6 +36,10 @@ std::optional<float> OggSeconds(std::string_view file) {
   return static_cast<float>(samples) / static_cast<float>(rate);
 }
 
+void WarnUndecodable(const AudioClip& clip) {
+  Console::Warning(fmt::format("Cannot decode '{}': {}", clip.address, Mix_GetError()));
+}
+
 }  // namespace
 
 struct Audio::Device {
@@ -42,7 +49,14 @@ struct Audio::Device {
     Chunk chunk;
   };
 
+  // The mixer has one; it decodes on its own thread, as it plays.
+  struct Stream {
+    const AudioAgent* agent = nullptr;
+    Music music;
+  };
+
   ~Device() {
+    stream = {};
     Mix_HaltChannel(-1);
     channels.clear();
     decoded.clear();
@@ -60,13 +74,21 @@ struct Audio::Device {
     const auto [entry, added] = decoded.try_emplace(clip.path);
     if (added) {
       entry->second.reset(Mix_LoadWAV(clip.path.c_str()));
-      if (!entry->second)
-        Console::Warning(fmt::format("Cannot decode '{}': {}", clip.address, Mix_GetError()));
+      if (!entry->second) WarnUndecodable(clip);
     }
     return entry->second.get();
   }
 
+  void PlayStreamed(const AudioAgent& agent, bool loop, float startSeconds) {
+    const AudioClip& clip = *agent.Clip();
+    stream = {&agent, Music(Mix_LoadMUS(clip.path.c_str()))};
+    if (!stream.music) return WarnUndecodable(clip);
+    ApplyVolume(agent);
+    Mix_FadeInMusicPos(stream.music.get(), loop ? -1 : 1, 0, startSeconds);
+  }
+
   void Play(const AudioAgent& agent, bool loop, float startSeconds) {
+    if (agent.Clip()->seconds > kLongestDecodedSeconds) return PlayStreamed(agent, loop, startSeconds);
     int index = 0;
     while (index < kChannels && Mix_Playing(index)) ++index;
     Mix_Chunk* chunk = Decode(*agent.Clip());
@@ -87,6 +109,7 @@ struct Audio::Device {
   }
 
   void Stop(const AudioAgent& agent) {
+    if (stream.agent == &agent) stream = {};
     if (const int index = ChannelOf(&agent); index >= 0) {
       Mix_HaltChannel(index);
       channels[index] = {};
@@ -94,13 +117,14 @@ struct Audio::Device {
   }
 
   void ApplyVolume(const AudioAgent& agent) const {
-    if (const int index = ChannelOf(&agent); index >= 0) {
-      Mix_Volume(index, static_cast<int>(agent.Volume() * MIX_MAX_VOLUME));
-    }
+    const int volume = static_cast<int>(agent.Volume() * MIX_MAX_VOLUME);
+    if (stream.agent == &agent) Mix_VolumeMusic(volume);
+    if (const int index = ChannelOf(&agent); index >= 0) Mix_Volume(index, volume);
   }
 
   std::vector<Channel> channels = std::vector<Channel>(kChannels);
   std::map<std::string, Chunk> decoded;
+  Stream stream;
 };
 
 AssetRef<AudioClip> AudioClip::Load(const AssetSource& source) {

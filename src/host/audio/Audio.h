@@ -8,7 +8,8 @@
 
 namespace orvane {
 
-// A sound asset. Its samples are decoded when it is first heard.
+// A sound asset. A short one is decoded when it is first heard. A long one is streamed, and only the last
+// long one started is heard.
 struct AudioClip {
   std::string address;
   std::string path;

@@ -52,8 +52,7 @@ Package::Package(std::string_view manifestText, const Locator& locate)
 Package::~Package() = default;
 
 std::shared_ptr<const Package> Package::Open(const std::string& folder, std::string_view name) {
-  std::string version = ReadWhole(folder + "/" + VersionFileName(name));
-  version.erase(version.find_last_not_of(" \r\n") + 1);
+  const std::string version = ReadVersion(ReadWhole(folder + "/" + VersionFileName(name)));
   return std::make_shared<Package>(ReadWhole(folder + "/" + ManifestFileName(name, version)),
                                    [&folder](const PackageFile& file) { return folder + "/" + file.name; });
 }
@@ -68,6 +67,11 @@ std::string Package::VersionFileName(std::string_view name) {
 
 std::string Package::ManifestFileName(std::string_view name, std::string_view version) {
   return fmt::format("PackageManifest_{}_{}.json", name, version);
+}
+
+std::string Package::ReadVersion(std::string text) {
+  text.erase(text.find_last_not_of(" \r\n") + 1);
+  return text;
 }
 
 const AssetSource* Package::Find(std::string_view address) const {

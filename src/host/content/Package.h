@@ -41,10 +41,13 @@ class Package {
   static std::string BuiltInFolder(std::string_view name);
   static std::string VersionFileName(std::string_view name);
   static std::string ManifestFileName(std::string_view name, std::string_view version);
+  // The version in the text of a version file.
+  static std::string ReadVersion(std::string text);
 
   const std::string& Name() const { return m_Name; }
   const std::string& Version() const { return m_Version; }
   const std::vector<PackageFile>& Files() const { return m_Files; }
+  const std::map<std::string, AssetSource, std::less<>>& Assets() const { return m_Assets; }
   const AssetSource* Find(std::string_view address) const;
   std::vector<std::string> AddressesOfType(std::string_view type) const;
 

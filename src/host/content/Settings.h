@@ -14,7 +14,7 @@ class Settings {
   // request.
   static std::string Address(const std::string& hostKey, const std::string& path);
 
-  // Replaces a text for the rest of the run.
+  // Replaces a text, or a number written as text, for the rest of the run.
   static void Override(const std::string& key, std::string text);
 };
 

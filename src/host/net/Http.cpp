@@ -13,6 +13,20 @@ constexpr int kFrameMilliseconds = 16;
 constexpr long kMaxRedirects = 5;
 constexpr long kReceiveBufferSize = 512 << 10;
 
+// A built-in address as a file address; any other as it is.
+std::string Resolve(std::string_view url) {
+  if (!url.starts_with(HttpRequest::kBuiltInScheme)) return std::string(url);
+  std::string_view path = url.substr(HttpRequest::kBuiltInScheme.size());
+  path = path.substr(0, path.find('?'));
+  std::string address = "file://";
+  for (; !path.empty(); path.remove_prefix(1)) {
+    const bool isEscape = path.starts_with("%2B") || path.starts_with("%23") || path.starts_with("%3F");
+    const bool isKept = isEscape || path.front() == '/' || path.front() == '.';
+    address += isKept ? std::string(1, path.front()) : HttpRequest::Escape(path.substr(0, 1));
+  }
+  return address;
+}
+
 }  // namespace
 
 // One request, for as long as its task lives.
@@ -21,7 +35,7 @@ class Http::Transfer {
   Transfer(CURLM* multi, const HttpRequest& request)
       : m_Multi(multi), m_Easy(curl_easy_init()), m_MaxBodySize(request.maxBodySize) {
     curl_easy_setopt(m_Easy, CURLOPT_PRIVATE, this);
-    curl_easy_setopt(m_Easy, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(m_Easy, CURLOPT_URL, Resolve(request.url).c_str());
     curl_easy_setopt(m_Easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
     curl_easy_setopt(m_Easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000));
     curl_easy_setopt(m_Easy, CURLOPT_NOSIGNAL, 1L);

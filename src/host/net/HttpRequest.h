@@ -13,6 +13,9 @@ namespace orvane {
 struct HttpRequest {
   using Pairs = std::vector<std::pair<std::string, std::string>>;
 
+  // Followed by the path of a file that came with the program, with '+', '#' and '?' percent-encoded.
+  static constexpr std::string_view kBuiltInScheme = "jar:file://";
+
   static HttpRequest Get(std::string url, float timeoutSeconds = 0);
   static HttpRequest PostJson(std::string url, std::string json, float timeoutSeconds = 0);
   static HttpRequest PostForm(std::string url, const Pairs& fields, float timeoutSeconds = 0);
@@ -20,7 +23,7 @@ struct HttpRequest {
   // Percent-encodes a value so that it stays one segment of a path, or one field of a query or form.
   static std::string Escape(std::string_view value);
 
-  std::string url;                  // http, https or file.
+  std::string url;                  // http, https, file or the built-in scheme.
   std::optional<std::string> body;  // With a body the request is a POST.
   Pairs headers;
   float timeoutSeconds = 0;            // Real time for the whole exchange; 0 for no limit.

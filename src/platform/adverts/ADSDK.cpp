@@ -10,7 +10,7 @@
 #include "host/tasks/Waits.h"
 #include "platform/channel/ChannelSDKManager.h"
 #include "platform/payment/PaymentSDK.h"
-#include "playerdata/online/WireJson.h"
+#include "host/net/WireJson.h"
 #include "playerdata/records/LocalSettingData.h"
 
 namespace orvane {

@@ -8,7 +8,7 @@
 #include "host/core/PerRun.h"
 #include "host/device/Device.h"
 #include "host/net/Http.h"
-#include "playerdata/online/WireJson.h"
+#include "host/net/WireJson.h"
 #include "playerdata/records/LocalRealNameData.h"
 
 namespace orvane {

@@ -9,7 +9,7 @@
 #include "host/engine/Application.h"
 #include "host/net/Http.h"
 #include "playerdata/online/TouristLogin.h"
-#include "playerdata/online/WireJson.h"
+#include "host/net/WireJson.h"
 #include "playerdata/records/LocalWXShareData.h"
 
 namespace orvane {

@@ -7,7 +7,7 @@
 #include "host/core/PerRun.h"
 #include "host/net/Http.h"
 #include "platform/analytics/KestoTools.h"
-#include "playerdata/online/WireJson.h"
+#include "host/net/WireJson.h"
 
 namespace orvane {
 namespace {

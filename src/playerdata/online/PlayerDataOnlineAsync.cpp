@@ -4,7 +4,7 @@
 #include "host/content/Settings.h"
 #include "host/net/Http.h"
 #include "playerdata/online/TouristLogin.h"
-#include "playerdata/online/WireJson.h"
+#include "host/net/WireJson.h"
 
 namespace orvane {
 namespace {

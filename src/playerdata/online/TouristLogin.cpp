@@ -5,7 +5,7 @@
 #include "host/core/PerRun.h"
 #include "host/device/Device.h"
 #include "host/net/Http.h"
-#include "playerdata/online/WireJson.h"
+#include "host/net/WireJson.h"
 
 namespace orvane {
 namespace {

@@ -1,0 +1,176 @@
+#include "host/content/update/ContentPackage.h"
+
+#include <fmt/core.h>
+
+#include <set>
+
+#include "host/content/Content.h"
+#include "host/content/update/PackageService.h"
+#include "host/content/update/RemoteManifest.h"
+#include "host/core/Clock.h"
+#include "host/core/Console.h"
+#include "host/device/Files.h"
+#include "host/net/Http.h"
+
+namespace orvane {
+namespace {
+
+constexpr int64_t kBytesVerifiedPerFrame = 2 << 20;
+
+}  // namespace
+
+PackageParameters PackageParameters::Offline(std::string_view packageName) {
+  return {.builtInFolder = Package::BuiltInFolder(packageName)};
+}
+
+PackageParameters PackageParameters::Host(std::string_view packageName, std::shared_ptr<IRemoteServices> remote) {
+  return {.builtInFolder = Package::BuiltInFolder(packageName), .remote = std::move(remote)};
+}
+
+Task<PackageResult> ContentPackage::Initialize(PackageParameters parameters) {
+  return Attempt(Open(std::move(parameters)));
+}
+
+Task<PackageResult> ContentPackage::RequestPackageVersion(bool appendTime, float timeoutSeconds) {
+  return Attempt(FindLatestVersion(appendTime, timeoutSeconds));
+}
+
+Task<PackageResult> ContentPackage::UpdatePackageManifest(std::string version, float timeoutSeconds) {
+  return Attempt(Prepare(std::move(version), timeoutSeconds));
+}
+
+Task<PackageResult> ContentPackage::ClearUnusedCacheFiles() { return Attempt(ClearCache()); }
+
+std::unique_ptr<PackageDownloader> ContentPackage::CreateDownloader(PackageDownloader::Limits limits) {
+  return std::make_unique<PackageDownloader>(m_Candidate ? m_Candidate->missing : std::vector<PackageFile>(),
+                                             m_Cache, m_Parameters.remote, limits,
+                                             Callback<>(this, &ContentPackage::UseCandidate));
+}
+
+Task<PackageResult> ContentPackage::Attempt(Task<std::string> work) {
+  PackageResult result;
+  try {
+    result = {.succeeded = true, .version = co_await work};
+  } catch (const std::runtime_error& error) {
+    result.error = error.what();
+  }
+  co_await NextFrame();
+  co_return result;
+}
+
+Task<std::string> ContentPackage::Open(PackageParameters parameters) {
+  m_BuiltIn = Package::Open(parameters.builtInFolder, m_Name);
+  m_Parameters = std::move(parameters);
+  Use(m_BuiltIn);
+  co_return m_BuiltIn->Version();
+}
+
+Task<std::string> ContentPackage::FindLatestVersion(bool appendTime, float timeoutSeconds) {
+  CheckInitialized();
+  if (!m_Parameters.remote) co_return m_BuiltIn->Version();
+  const std::string query = appendTime ? fmt::format("?{}", Clock::UnixMilliseconds()) : "";
+  const std::string version =
+      Package::ReadVersion(co_await Fetch(Package::VersionFileName(m_Name), query, timeoutSeconds));
+  RemoteManifest::CheckName(version);
+  co_return version;
+}
+
+Task<std::string> ContentPackage::Prepare(std::string version, float timeoutSeconds) {
+  CheckInitialized();
+  if (version == m_BuiltIn->Version()) {
+    Use(m_BuiltIn);
+    co_return version;
+  }
+  RemoteManifest::CheckName(version);
+  if (!m_Parameters.remote) throw ContentError(fmt::format("Version {} is not built in", version));
+
+  std::optional<Candidate> candidate = FindCachedManifest(version);
+  if (!candidate) {
+    candidate = ReadManifest(co_await Fetch(Package::ManifestFileName(m_Name, version), "", timeoutSeconds), version);
+  }
+  candidate->missing = co_await FindMissingFiles(candidate->package);
+  m_Candidate = std::move(candidate);
+  if (m_Candidate->missing.empty()) UseCandidate();
+  co_return version;
+}
+
+Task<std::string> ContentPackage::ClearCache() {
+  CheckInitialized();
+  m_Cache.KeepOnly(*m_InUse);
+  co_return m_InUse->Version();
+}
+
+Task<std::string> ContentPackage::Fetch(std::string fileName, std::string query, float timeoutSeconds) {
+  HttpRequest request =
+      HttpRequest::Get(m_Parameters.remote->UrlForTry(fileName, m_FailedRequests) + query, timeoutSeconds);
+  request.maxBodySize = RemoteManifest::kMaxTextSize;
+  HttpResponse response = co_await Http::Send(std::move(request));
+  if (response.IsSuccess()) co_return std::move(response.body);
+  ++m_FailedRequests;
+  throw ContentError(response.error);
+}
+
+ContentPackage::Candidate ContentPackage::ReadManifest(std::string text, std::string_view version) const {
+  auto package = RemoteManifest::Read(text, version, *m_BuiltIn, [this](const PackageFile& file) {
+    const PackageFile* builtIn = FindBuiltIn(file);
+    return builtIn ? m_Parameters.builtInFolder + "/" + builtIn->name : m_Cache.PathOf(file);
+  });
+  return {.package = std::move(package), .manifestText = std::move(text)};
+}
+
+std::optional<ContentPackage::Candidate> ContentPackage::FindCachedManifest(std::string_view version) const {
+  try {
+    if (auto text = m_Cache.FindManifest(version)) return ReadManifest(std::move(*text), version);
+  } catch (const ContentError& error) {
+    Console::Warning(fmt::format("The cached manifest is not used: {}", error.what()));
+  }
+  return std::nullopt;
+}
+
+Task<std::vector<PackageFile>> ContentPackage::FindMissingFiles(std::shared_ptr<const Package> package) {
+  std::vector<PackageFile> missing;
+  std::set<std::string> seen;
+  int64_t verified = 0;
+  for (const PackageFile& file : package->Files()) {
+    if (FindBuiltIn(file) || !seen.insert(file.sha256).second) continue;
+    if (!m_Cache.Holds(file)) {
+      missing.push_back(file);
+    } else if ((verified += file.size) >= kBytesVerifiedPerFrame) {
+      verified = 0;
+      co_await NextFrame();
+    }
+  }
+  co_return missing;
+}
+
+const PackageFile* ContentPackage::FindBuiltIn(const PackageFile& file) const {
+  const auto found = std::ranges::find(m_BuiltIn->Files(), file.sha256, &PackageFile::sha256);
+  return found == m_BuiltIn->Files().end() ? nullptr : &*found;
+}
+
+void ContentPackage::CheckInitialized() const {
+  if (!m_BuiltIn) throw ContentError(fmt::format("The package '{}' is not initialised", m_Name));
+}
+
+void ContentPackage::UseCandidate() {
+  if (!m_Candidate) return;
+  // Only now, so that a manifest whose files never arrive is asked for again.
+  try {
+    m_Cache.StoreManifest(m_Candidate->package->Version(), m_Candidate->manifestText);
+  } catch (const FileError& error) {
+    Console::Warning(error.what());
+  }
+  Use(m_Candidate->package);
+}
+
+void ContentPackage::Use(std::shared_ptr<const Package> package) {
+  m_InUse = std::move(package);
+  m_Candidate.reset();
+  if (PackageService::DefaultPackage() != this) return;
+  // Mounting forgets what is loaded, which is a waste when nothing changes.
+  const auto& mounted = Content::Get().MountedPackage();
+  if (!mounted || mounted->Name() != m_Name || mounted->Version() != m_InUse->Version())
+    Content::Get().Mount(m_InUse);
+}
+
+}  // namespace orvane

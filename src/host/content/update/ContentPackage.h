@@ -1,0 +1,75 @@
+#pragma once
+
+#include "host/content/update/PackageDownloader.h"
+
+namespace orvane {
+
+// Where a content package's files come from.
+struct PackageParameters {
+  static PackageParameters Offline(std::string_view packageName);
+  // The content build has already turned the sources into the folder beside the program.
+  static PackageParameters EditorSimulation(std::string_view packageName) { return Offline(packageName); }
+  static PackageParameters Host(std::string_view packageName, std::shared_ptr<IRemoteServices> remote);
+
+  std::string builtInFolder;
+  std::shared_ptr<IRemoteServices> remote;  // Without it there is no cache and no request.
+};
+
+struct PackageResult {
+  bool succeeded = false;
+  std::string error;
+  std::string version;  // The version that the operation found or dealt with.
+};
+
+// A content package through its versions: the built-in one, and newer ones from a content host. A version
+// replaces the one in use only once every file of it is on this machine. PackageService owns it.
+// The operations complete on a later frame and report failure in their result.
+class ContentPackage : public Object {
+ public:
+  explicit ContentPackage(std::string name) : m_Name(std::move(name)), m_Cache(m_Name) {}
+
+  const std::string& Name() const { return m_Name; }
+
+  // Puts the built-in version in use. It may be repeated, also with other parameters.
+  Task<PackageResult> Initialize(PackageParameters parameters);
+  // `appendTime` gets the request past caches on the way.
+  Task<PackageResult> RequestPackageVersion(bool appendTime, float timeoutSeconds);
+  // Asks the host only for a manifest that is neither built in nor cached.
+  Task<PackageResult> UpdatePackageManifest(std::string version, float timeoutSeconds);
+  // For the files that the last manifest update found missing.
+  std::unique_ptr<PackageDownloader> CreateDownloader(PackageDownloader::Limits limits);
+  Task<PackageResult> ClearUnusedCacheFiles();
+
+ private:
+  // A version that is not in use yet.
+  struct Candidate {
+    std::shared_ptr<const Package> package;
+    std::string manifestText;
+    std::vector<PackageFile> missing;
+  };
+
+  Task<PackageResult> Attempt(Task<std::string> work);
+  Task<std::string> Open(PackageParameters parameters);
+  Task<std::string> FindLatestVersion(bool appendTime, float timeoutSeconds);
+  Task<std::string> Prepare(std::string version, float timeoutSeconds);
+  Task<std::string> ClearCache();
+
+  Task<std::string> Fetch(std::string fileName, std::string query, float timeoutSeconds);
+  Candidate ReadManifest(std::string text, std::string_view version) const;
+  std::optional<Candidate> FindCachedManifest(std::string_view version) const;
+  Task<std::vector<PackageFile>> FindMissingFiles(std::shared_ptr<const Package> package);
+  const PackageFile* FindBuiltIn(const PackageFile& file) const;
+  void CheckInitialized() const;
+  void UseCandidate();
+  void Use(std::shared_ptr<const Package> package);
+
+  std::string m_Name;
+  PackageCache m_Cache;
+  PackageParameters m_Parameters;
+  std::shared_ptr<const Package> m_BuiltIn;
+  std::shared_ptr<const Package> m_InUse;
+  std::optional<Candidate> m_Candidate;
+  int m_FailedRequests = 0;
+};
+
+}  // namespace orvane

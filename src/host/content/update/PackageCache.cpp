@@ -1,0 +1,59 @@
+#include "host/content/update/PackageCache.h"
+
+#include <fmt/core.h>
+
+#include <set>
+
+#include "host/device/Device.h"
+#include "host/device/Digest.h"
+#include "host/device/Files.h"
+
+namespace orvane {
+namespace {
+
+bool Matches(const PackageFile& file, std::string_view bytes) {
+  return std::ssize(bytes) == file.size && Digest::Sha256(bytes) == file.sha256;
+}
+
+std::string ManifestName(std::string_view version) { return Digest::Sha256(version) + ".manifest"; }
+
+std::optional<std::string> TryRead(const std::string& path) {
+  try {
+    return Files::ReadText(path);
+  } catch (const FileError&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+PackageCache::PackageCache(std::string_view packageName)
+    : m_Folder(fmt::format("{}/Cache/{}", Device::PersistentDataPath(), packageName)) {}
+
+bool PackageCache::Holds(const PackageFile& file) const {
+  const std::optional<std::string> bytes = TryRead(PathOf(file));
+  return bytes && Matches(file, *bytes);
+}
+
+void PackageCache::Store(const PackageFile& file, std::string_view bytes) const {
+  if (!Matches(file, bytes)) throw ContentError("The file's size or SHA-256 is not the manifest's");
+  Files::WriteText(PathOf(file), bytes);
+}
+
+std::optional<std::string> PackageCache::FindManifest(std::string_view version) const {
+  return TryRead(m_Folder + "/" + ManifestName(version));
+}
+
+void PackageCache::StoreManifest(std::string_view version, std::string_view text) const {
+  Files::WriteText(m_Folder + "/" + ManifestName(version), text);
+}
+
+void PackageCache::KeepOnly(const Package& package) const {
+  std::set<std::string> used{ManifestName(package.Version())};
+  for (const PackageFile& file : package.Files()) used.insert(file.sha256);
+  for (const std::string& name : Files::List(m_Folder)) {
+    if (!used.contains(name)) Files::Delete(m_Folder + "/" + name);
+  }
+}
+
+}  // namespace orvane

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "host/content/Package.h"
+
+namespace orvane {
+
+// The folder of a package's downloaded files. Each is named after its SHA-256, so versions never overwrite
+// one another and no name that a server chose becomes a path. Failures throw FileError.
+class PackageCache {
+ public:
+  // In the device's persistent data folder.
+  explicit PackageCache(std::string_view packageName);
+
+  const std::string& Folder() const { return m_Folder; }
+  std::string PathOf(const PackageFile& file) const { return m_Folder + "/" + file.sha256; }
+
+  // Reads the file, so that one damaged on the disk counts as missing.
+  bool Holds(const PackageFile& file) const;
+  // Throws ContentError unless the bytes have the file's size and digest.
+  void Store(const PackageFile& file, std::string_view bytes) const;
+
+  std::optional<std::string> FindManifest(std::string_view version) const;
+  void StoreManifest(std::string_view version, std::string_view text) const;
+
+  // Deletes all but the files and the manifest of `package`.
+  void KeepOnly(const Package& package) const;
+
+ private:
+  std::string m_Folder;
+};
+
+}  // namespace orvane

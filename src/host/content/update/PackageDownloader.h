@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "host/content/update/IRemoteServices.h"
+#include "host/content/update/PackageCache.h"
+#include "host/core/Callback.h"
+#include "host/tasks/Task.h"
+
+namespace orvane {
+
+struct DownloadFileData {
+  std::string fileName;
+};
+
+struct DownloadProgressData {
+  float progress = 0;  // From 0 to 1, by bytes over all files.
+};
+
+struct DownloadErrorData {
+  std::string fileName;
+  std::string errorInfo;
+};
+
+// One download of a package's missing files into its cache. Destroying it stops the download.
+class PackageDownloader : public Object {
+ public:
+  struct Limits {
+    int filesAtOnce = 1;
+    int furtherTries = 0;
+    float timeoutSeconds = 0;  // For one try of one file.
+  };
+
+  // `onWhole` is told when the cache has every file.
+  PackageDownloader(std::vector<PackageFile> files, PackageCache cache, std::shared_ptr<IRemoteServices> remote,
+                    Limits limits, Callback<> onWhole);
+
+  const std::vector<PackageFile>& Files() const { return m_Files; }
+  int TotalDownloadCount() const { return static_cast<int>(m_Files.size()); }
+
+  // Call it once. True when every file has arrived. After one has failed for good no other is begun; those
+  // that did arrive stay in the cache for the next download.
+  Task<bool> BeginDownload();
+
+  Callback<const DownloadFileData&> onFileBegin;
+  Callback<const DownloadProgressData&> onProgress;
+  Callback<const DownloadErrorData&> onError;
+
+ private:
+  Task<> WorkThroughFiles();
+  Task<> Download(size_t index);
+  // The error; empty on success.
+  Task<std::string> TryDownload(size_t index, int failedTries);
+  void SetReceived(size_t index, int64_t size);
+
+  std::vector<PackageFile> m_Files;
+  PackageCache m_Cache;
+  std::shared_ptr<IRemoteServices> m_Remote;
+  Limits m_Limits;
+  Callback<> m_OnWhole;
+  std::vector<int64_t> m_Received;  // By file.
+  int64_t m_TotalReceived = 0;
+  int64_t m_TotalSize = 0;
+  size_t m_NextFile = 0;
+  bool m_HasFailed = false;
+};
+
+}  // namespace orvane

@@ -1,0 +1,74 @@
+#include "host/content/update/RemoteManifest.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+namespace orvane {
+namespace {
+
+constexpr size_t kMaxNameLength = 128;
+constexpr size_t kSha256Length = 64;
+constexpr int kMaxDepth = 8;
+constexpr int kMaxKeys = 50'000;
+// A file is held in memory until it is verified.
+constexpr int64_t kMaxFileSize = 64 << 20;
+constexpr int64_t kMaxPackageSize = 1 << 30;
+
+// The asset reader keeps keys in order, which costs it stack for depth and quadratic time for width.
+void CheckShape(std::string_view text) {
+  using Json = nlohmann::json;
+  int keys = 0;
+  const auto limit = [&keys](int depth, Json::parse_event_t event, const Json&) {
+    keys += event == Json::parse_event_t::key || event == Json::parse_event_t::object_start;
+    if (depth > kMaxDepth || keys > kMaxKeys) throw ContentError("The manifest is too complex");
+    return true;
+  };
+  if (Json::parse(text, limit, false).is_discarded()) throw ContentError("The manifest is not JSON");
+}
+
+void CheckFile(const PackageFile& file) {
+  RemoteManifest::CheckName(file.name);
+  if (file.size < 0 || file.size > kMaxFileSize)
+    throw ContentError(fmt::format("The size of '{}' is out of range", file.name));
+  if (file.sha256.size() != kSha256Length || file.sha256.find_first_not_of("0123456789abcdef") != std::string::npos)
+    throw ContentError(fmt::format("'{}' has no SHA-256", file.name));
+}
+
+}  // namespace
+
+void RemoteManifest::CheckName(std::string_view name) {
+  const auto isPlain = [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == '-' ||
+           c == '.';
+  };
+  if (name.empty() || name.size() > kMaxNameLength || name.starts_with('.') ||
+      !std::ranges::all_of(name, isPlain)) {
+    throw ContentError("A version or a file name is not a plain name");
+  }
+}
+
+std::shared_ptr<const Package> RemoteManifest::Read(std::string_view text, std::string_view version,
+                                                    const Package& builtIn, const Package::Locator& locate) {
+  CheckShape(text);
+  int64_t totalSize = 0;
+  auto package = std::make_shared<const Package>(text, [&](const PackageFile& file) {
+    CheckFile(file);
+    totalSize += file.size;
+    if (totalSize > kMaxPackageSize) throw ContentError("The package is too large");
+    return locate(file);
+  });
+  if (package->Name() != builtIn.Name() || package->Version() != version)
+    throw ContentError("The manifest is that of another package or version");
+
+  // The program's code may name any asset it was built with.
+  for (const auto& [address, source] : builtIn.Assets()) {
+    const AssetSource* updated = package->Find(address);
+    if (!updated || updated->type != source.type)
+      throw ContentError(fmt::format("The manifest lacks the {} '{}'", source.type, address));
+  }
+  return package;
+}
+
+}  // namespace orvane

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "host/content/Package.h"
+
+namespace orvane {
+
+// The checks on what a content host says, before anything is done with it. They throw ContentError.
+class RemoteManifest {
+ public:
+  static constexpr int64_t kMaxTextSize = 2 << 20;
+
+  // A version or a file's name: letters, digits, '_', '-' and inner dots.
+  static void CheckName(std::string_view name);
+
+  // Reads the manifest of `version`, which has to be able to stand in for the built-in package.
+  static std::shared_ptr<const Package> Read(std::string_view text, std::string_view version,
+                                             const Package& builtIn, const Package::Locator& locate);
+};
+
+}  // namespace orvane

@@ -1,0 +1,76 @@
+#include "startup/DynRes.h"
+
+#include <fmt/core.h>
+
+#include "host/content/Settings.h"
+#include "host/tween/Tween.h"
+#include "host/ui/Image.h"
+#include "host/ui/Text.h"
+#include "startup/states/LaunchStates.h"
+#include "startup/states/PrepareStates.h"
+#include "startup/states/UpdateStates.h"
+
+namespace orvane {
+namespace {
+
+constexpr float kFillSeconds = 0.5f;
+constexpr const char* kResInfoPath = "/kestogame/orvane/VornAPP/1.0.0/bin/DefaultPackage";
+
+}  // namespace
+
+ORVANE_COMPONENT(DynRes);
+
+void DynRes::DeclareFields(Fields& fields) {
+  fields.Required("loadingWindow", loadingWindow);
+  fields.Required("progressBar", progressBar);
+  fields.Required("progressImage", progressImage);
+  fields.Required("progressText", progressText);
+  fields.Optional("DynResServerUrl", DynResServerUrl);
+  fields.Optional("PackageName", PackageName);
+  fields.Optional("remoteManifest", remoteManifest);
+  fields.Optional("globalConfig", globalConfig);
+}
+
+void DynRes::OnCreate() {
+  ReadSettings();
+  m_FsmMgr.Create<StateRequestResInfo, StateInitPackage, StateUpdatePackageVersion, StateUpdatePackageManifest,
+                  StateCreatePackageDownloader, StateDownloadPackageFiles, StateDownloadPackageOver,
+                  StateClearPackageCache, StateUpdateDone, StateLoadMetaData, StateStartGame>();
+  if (playMode == PlayMode::Host || playMode == PlayMode::Web) {
+    m_FsmMgr.Start<StateRequestResInfo>();
+  } else {
+    m_FsmMgr.Start<StateInitPackage>();
+  }
+}
+
+void DynRes::ReadSettings() {
+  playMode = static_cast<PlayMode>(Settings::Number("playMode"));
+  resUrl = Settings::Address("resUrl", "");
+  globalConfig.kestokey = Settings::Text("kestokey");
+  if (DynResServerUrl.empty()) DynResServerUrl = Settings::Address("resUrl", kResInfoPath);
+}
+
+void DynRes::OnStartDownloadFileCallback(const DownloadFileData& data) {
+  Console::Info("开始下载文件：" + data.fileName);
+  m_CurLoadingFileName = data.fileName;
+}
+
+void DynRes::OnDownloadProgressCallback(const DownloadProgressData& data) {
+  progressText->SetText(fmt::format("正在加载资源:{} {:.7g}%", m_CurLoadingFileName, data.progress * 100));
+  progressImage->SetFillAmount(data.progress);
+}
+
+void DynRes::OnDownloadErrorCallback(const DownloadErrorData& data) {
+  Console::Error(fmt::format("下载文件失败：{}，错误信息：{}", data.fileName, data.errorInfo));
+}
+
+Task<> DynRes::DOProgress() { co_await Tween::Fill(progressImage, 1, kFillSeconds); }
+
+void DynRes::CloseProgressBar() { progressBar->SetActive(false); }
+
+void DynRes::ListOnHost(const std::string& fileName) {
+  if (resUrl.empty() || !remoteManifest || remoteManifest->GetDynResInfoByName(fileName)) return;
+  remoteManifest->AddResInfo({.version = remoteManifest->version, .name = fileName});
+}
+
+}  // namespace orvane

@@ -1,0 +1,272 @@
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <thread>
+
+#include "config/GlobalDataTable.h"
+#include "host/content/Settings.h"
+#include "host/content/Template.h"
+#include "host/device/Device.h"
+#include "host/device/Digest.h"
+#include "host/device/Files.h"
+#include "host/scene/Scene.h"
+#include "host/ui/Image.h"
+#include "host/ui/Text.h"
+#include "startup/ContentHost.h"
+#include "startup/DynRes.h"
+#include "support/StartScreenTest.h"
+
+namespace orvane {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+const std::string kTable = "gamemaindata_tbgamenumericaldata.json";
+const std::string kNote = "Note.txt";
+
+std::string TableWithCoins(int coins) {
+  auto table = nlohmann::json::parse(ContentHost::BuiltInText(kTable));
+  table[0]["user_init_coin_amount"] = coins;
+  return table.dump();
+}
+
+class UpdateTest : public StartScreenTest {
+ protected:
+  void SetUp() override {}
+
+  Driver::Options HostMode() const { return {.settings = {{"playMode", "2"}, {"resUrl", url}}}; }
+  static DynRes& Loader() { return *Scene::Get().Root().GetInChildren<DynRes>(); }
+  std::string CacheFolder() const { return saves / "Cache/DefaultPackage"; }
+
+  // Version "v2": a changed table and a new file.
+  void PublishUpdate() {
+    host.Put(kTable, TableWithCoins(4321));
+    host.Put(kNote, "only in v2");
+    host.Publish("v2");
+  }
+
+  void ExpectStartOnUpdate() {
+    Restart(HostMode());
+    EXPECT_EQ(Content::Get().MountedPackage()->Version(), "v2");
+    EXPECT_EQ(GlobalDataTable::Numbers().UserInitCoinAmount, 4321);
+    EXPECT_EQ(Content::LoadNow<TextAsset>("Note")->text, "only in v2");
+  }
+
+  void ExpectStartOnBuiltIn() {
+    Restart(HostMode());
+    EXPECT_EQ(Content::Get().MountedPackage()->Version(), ContentHost::BuiltInVersion());
+    EXPECT_NE(GlobalDataTable::Numbers().UserInitCoinAmount, 4321);
+    EXPECT_FALSE(Content::Has("Note"));
+    for (const std::string& name : Files::List(CacheFolder()))
+      EXPECT_EQ(name, Digest::Sha256(Files::Read(CacheFolder() + "/" + name))) << "is not whole";
+  }
+
+  ContentHost host;
+  std::string url = host.server.Url();
+};
+
+TEST_F(UpdateTest, ByDefaultTheGameStartsOfflineAndItsScreenReplacesTheLoaders) {
+  PublishUpdate();
+  driver.emplace(Driver::Options{.settings = {{"resUrl", url}}});
+  driver->Run("run 0.3");
+  EXPECT_THAT(Loader().progressImage->FillAmount(), testing::AllOf(testing::Gt(0), testing::Lt(1)));
+  EXPECT_FALSE(Logged("开始加载游戏框架预制体"));
+
+  driver->Run("until LoadingForm");
+  EXPECT_FALSE(Loader().progressBar->IsActiveSelf());
+  EXPECT_TRUE(Loader().loadingWindow->IsActiveSelf());
+  driver->Run("run 1");
+  EXPECT_FALSE(Loader().loadingWindow->IsActiveSelf());
+  EXPECT_THAT(host.TakeRequests(), IsEmpty());
+}
+
+TEST_F(UpdateTest, OnlyWhatChangedIsFetchedOnceAndStaleFilesGo) {
+  host.Put(kTable, TableWithCoins(77));
+  host.Publish("v1");
+  Restart(HostMode());
+  EXPECT_EQ(GlobalDataTable::Numbers().UserInitCoinAmount, 77);
+  EXPECT_THAT(host.TakeRequests(),
+              ElementsAre(host.VersionPath(), host.ManifestPath("v1"), host.PathOf(kTable)));
+  EXPECT_THAT(host.server.Requests().front().target, HasSubstr("?"));
+  EXPECT_EQ(Loader().progressText->GetText(), "正在加载资源:" + kTable + " 100%");
+  EXPECT_FALSE(Loader().progressBar->IsActiveSelf());
+
+  PublishUpdate();
+  ExpectStartOnUpdate();
+  EXPECT_THAT(Files::List(CacheFolder()), SizeIs(3)) << "two files and a manifest";
+  EXPECT_THAT(Files::List(CacheFolder()), Not(Contains(Digest::Sha256(TableWithCoins(77)))));
+
+  host.TakeRequests();
+  ExpectStartOnUpdate();
+  EXPECT_THAT(host.TakeRequests(), ElementsAre(host.VersionPath()));
+
+  // What is damaged on the disk is fetched again.
+  for (const std::string& name : Files::List(CacheFolder())) Files::WriteText(CacheFolder() + "/" + name, "only in v3");
+  ExpectStartOnUpdate();
+}
+
+TEST_F(UpdateTest, TheGameReadsTheUpdatesSettings) {
+  auto settings = nlohmann::json::parse(ContentHost::BuiltInText("Settings.json"));
+  settings["productCode"] = 99;
+  host.Put("Settings.json", settings.dump());
+  host.Publish("v2");
+  Restart(HostMode());
+  EXPECT_EQ(Settings::Number("productCode"), 99);
+}
+
+TEST_F(UpdateTest, TheBarFollowsTheBytesAndAStalledFileTimesOut) {
+  host.Put("First.txt", std::string(100, 'a'));
+  host.Put("Second.txt", std::string(700, 'b'));
+  host.Publish("v2");
+  host.server.On(host.PathOf("Second.txt"), {.hangs = true});
+  driver.emplace(HostMode());
+  driver->RunUntil([] { return Loader().progressImage->FillAmount() > 0; }, "the first file");
+  EXPECT_EQ(Loader().progressImage->FillAmount(), 0.125f);
+  EXPECT_EQ(driver->Run("print DynRes.progressText"), "text: 正在加载资源:Second.txt 12.5%\n");
+
+  // The loader's own download would wait a minute.
+  const auto impatient = Loader().package->CreateDownloader({.furtherTries = 1, .timeoutSeconds = 0.1f});
+  EXPECT_FALSE(Await(impatient->BeginDownload()));
+  EXPECT_EQ(Content::Get().MountedPackage()->Version(), ContentHost::BuiltInVersion());
+}
+
+TEST_F(UpdateTest, WithoutAVersionFromTheHostTheBuiltInOneIsUsed) {
+  PublishUpdate();
+  const LoopbackServer::Reply replies[] = {{.status = 404}, {.hangs = true}, {"../../v2"}, {"<html>"}, {""}};
+  for (const auto& reply : replies) {
+    host.server.On(host.VersionPath(), reply);
+    ExpectStartOnBuiltIn();
+    EXPECT_THAT(host.TakeRequests(), ElementsAre(host.VersionPath()));
+    EXPECT_TRUE(Logged("Request package version : " + ContentHost::BuiltInVersion()));
+  }
+  for (const std::string& address : {LoopbackServer::DeadUrl(), std::string()}) {
+    url = address;
+    ExpectStartOnBuiltIn();
+    EXPECT_FALSE(Logged("[Error]"));
+  }
+}
+
+TEST_F(UpdateTest, AFileThatNeverArrivesWholeLeadsOfflineAndTheNextStartRecovers) {
+  PublishUpdate();
+  const LoopbackServer::Reply replies[] = {{.status = 404},
+                                           {"only"},
+                                           {.body = "only in v2", .breaksOff = true},
+                                           {"ONLY IN V2"},
+                                           {std::string(1 << 20, 'x')}};
+  for (const auto& reply : replies) {
+    SCOPED_TRACE(reply.body.substr(0, 20));
+    host.server.On(host.PathOf(kNote), reply);
+    ExpectStartOnBuiltIn();
+    EXPECT_THAT(host.TakeRequests(), Contains(host.PathOf(kNote)).Times(3 * 4));
+    EXPECT_TRUE(Logged("下载文件失败：Note.txt，错误信息："));
+    EXPECT_TRUE(Logged("更新资源清单失败，重试次数超过3次"));
+    EXPECT_EQ(Loader().playMode, PlayMode::Offline);
+  }
+
+  PublishUpdate();
+  ExpectStartOnUpdate();
+  EXPECT_THAT(host.TakeRequests(), Not(Contains(host.PathOf(kTable))));
+}
+
+TEST_F(UpdateTest, ACacheThatCannotBeWrittenLeadsOffline) {
+  PublishUpdate();
+  Files::WriteText(saves / "Cache", "a file in the folder's place");
+  ExpectStartOnBuiltIn();
+}
+
+TEST_F(UpdateTest, AMissingOrHostileManifestIsRefusedBeforeAnyFileIsFetched) {
+  PublishUpdate();
+  const auto with = [this](const char* key, const nlohmann::json& value) {
+    nlohmann::json manifest = host.manifest;
+    manifest[nlohmann::json::json_pointer(key)] = value;
+    return LoopbackServer::Reply{manifest.dump()};
+  };
+  const auto withFile = [&](const std::string& name, int64_t size, const std::string& sha256) {
+    return with("/files/-", {{"name", name}, {"size", size}, {"sha256", sha256}});
+  };
+  const std::string digest = Digest::Sha256("x");
+  const LoopbackServer::Reply replies[] = {
+      {.status = 404},
+      {host.manifest.dump().substr(0, 500)},
+      {R"({"a":)" + std::string(200'000, '[') + std::string(200'000, ']') + R"(,"b":1,"c":2})"},
+      withFile("../../PlayerData.bytes", 1, digest),
+      withFile(saves / "Escaped", 1, digest),
+      withFile("Fine.txt", 1, "../../Escaped"),
+      withFile("Fine.txt", -1, digest),
+      withFile("Fine.txt", int64_t{1} << 40, digest),
+      with("/assets/GameCore/file", "/etc/passwd"),
+      with("/assets", nlohmann::json::object()),
+      with("/version", "../v2"),
+      with("/package", "Other"),
+  };
+  const std::string manifestPath = host.ManifestPath("v2");
+  for (const auto& reply : replies) {
+    SCOPED_TRACE(&reply - replies);
+    host.server.On(manifestPath, reply);
+    ExpectStartOnBuiltIn();
+    EXPECT_THAT(host.TakeRequests(), ElementsAre(host.VersionPath(), manifestPath, manifestPath, manifestPath));
+    EXPECT_FALSE(Files::Exists(saves / "Escaped"));
+  }
+}
+
+TEST_F(UpdateTest, AGameKilledInMidDownloadStartsCleanAndGoesOnWhereItWas) {
+  PublishUpdate();
+  host.server.On(host.PathOf(kNote), {.hangs = true});
+  const std::string program = Device::ProgramFolder() + "/orvane-drive", script = saves / "script";
+  const std::string hostSetting = "resUrl=" + url;
+  Files::WriteText(script, "until LoadingForm");
+  const char* arguments[] = {program.c_str(), "--saves", saves.path.c_str(), "--set", "playMode=2",
+                             "--set", hostSetting.c_str(), script.c_str(), nullptr};
+  pid_t game = 0;
+  ASSERT_EQ(posix_spawn(&game, arguments[0], nullptr, nullptr, const_cast<char**>(arguments), environ), 0);
+  while (!Files::Exists(CacheFolder() + "/" + Digest::Sha256(TableWithCoins(4321)))) {
+    ASSERT_EQ(waitpid(game, nullptr, WNOHANG), 0) << "it ended without the first file";
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  kill(game, SIGKILL);
+  waitpid(game, nullptr, 0);
+
+  url = LoopbackServer::DeadUrl();
+  ExpectStartOnBuiltIn();
+
+  // As if it had died while writing the second file.
+  Files::WriteText(CacheFolder() + "/" + Digest::Sha256("only in v2") + ".tmp", "only");
+  url = host.server.Url();
+  PublishUpdate();
+  host.TakeRequests();
+  ExpectStartOnUpdate();
+  EXPECT_THAT(host.TakeRequests(), Not(Contains(host.PathOf(kTable))));
+  EXPECT_THAT(Files::List(CacheFolder()), SizeIs(3));
+}
+
+TEST_F(UpdateTest, AFailedInitialisationIsRepeatedOnLaterFramesUntilItWorks) {
+  driver.emplace(Driver::Options{.launch = false});
+  const std::string name = "Late" + std::to_string(getpid());
+  Template("Scene", R"({"include": "LoadingScreen", "DynRes": {"PackageName": ")" + name + R"("}})").Instantiate();
+  driver->Run("run 1.2");
+  EXPECT_THAT(driver->Log(), Contains(HasSubstr("资源包初始化失败：")).Times(3));
+
+  Files::WriteText(saves / Package::VersionFileName(name), "v0");
+  Files::WriteText(saves / Package::ManifestFileName(name, "v0"),
+                   R"({"package": "Late", "version": "v0", "files": [], "assets": {}})");
+  std::filesystem::create_directory_symlink(saves.path, Package::BuiltInFolder(name));
+  // It opens now, but has no framework to start.
+  EXPECT_THAT([&] { driver->Run("run 2"); }, testing::ThrowsMessage<DriveError>(HasSubstr("'GameCore'")));
+  std::filesystem::remove(Package::BuiltInFolder(name));
+}
+
+TEST_F(UpdateTest, EditorSimulationStartsAndWebModeStopsWithAnError) {
+  Restart({.settings = {{"playMode", "0"}}});
+  const auto startInWebMode = [this] { Restart({.settings = {{"playMode", "3"}}}); };
+  EXPECT_THAT(startInWebMode, testing::ThrowsMessage<DriveError>(HasSubstr("Play mode 3 is not supported")));
+}
+
+}  // namespace
+}  // namespace orvane
