@@ -15,7 +15,8 @@ namespace orvane {
 void LaunchGame() { Content::LoadNow<Template>("LoadingScreen")->Instantiate(); }
 
 void HideLoadingScreen() {
-  if (const DynRes* dynRes = Scene::Get().Root().GetInChildren<DynRes>()) dynRes->loadingWindow->SetActive(false);
+  if (const DynRes* dynRes = Scene::Get().Root().GetInChildren<DynRes>())
+    dynRes->loadingWindow->SetActive(false);
 }
 
 int RunInWindow(int argc, char** argv, bool editor) {

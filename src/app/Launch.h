@@ -2,7 +2,8 @@
 
 namespace orvane {
 
-// Puts the first scene on the running engine: the loader, which starts the framework when the content is ready.
+// Puts the first scene on the running engine: the loader, which starts the framework when the content is
+// ready.
 void LaunchGame();
 // The loader's screen stays up until the game has something to show in its place.
 void HideLoadingScreen();

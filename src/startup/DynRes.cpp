@@ -33,9 +33,10 @@ void DynRes::DeclareFields(Fields& fields) {
 
 void DynRes::OnCreate() {
   ReadSettings();
-  m_FsmMgr.Create<StateRequestResInfo, StateInitPackage, StateUpdatePackageVersion, StateUpdatePackageManifest,
-                  StateCreatePackageDownloader, StateDownloadPackageFiles, StateDownloadPackageOver,
-                  StateClearPackageCache, StateUpdateDone, StateLoadMetaData, StateStartGame>();
+  m_FsmMgr
+      .Create<StateRequestResInfo, StateInitPackage, StateUpdatePackageVersion, StateUpdatePackageManifest,
+              StateCreatePackageDownloader, StateDownloadPackageFiles, StateDownloadPackageOver,
+              StateClearPackageCache, StateUpdateDone, StateLoadMetaData, StateStartGame>();
   if (playMode == PlayMode::Host || playMode == PlayMode::Web) {
     m_FsmMgr.Start<StateRequestResInfo>();
   } else {

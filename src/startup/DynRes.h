@@ -28,7 +28,8 @@ class DynRes final : public loader::FsmOwner<DynRes> {
   void CloseProgressBar();
 
   // Enters a file in the remote manifest, unless it is there, so that it is asked of the content host. A
-  // build cannot list the files of versions that come after it, so the states enter them as they learn of them.
+  // build cannot list the files of versions that come after it, so the states enter them as they learn of
+  // them.
   void ListOnHost(const std::string& fileName);
 
   // Null, after a log line, for an asset that is missing or no T. The asset stays loaded.

@@ -4,10 +4,10 @@
 
 #include <csignal>
 
+#include "drive/ScratchFolder.h"
 #include "host/core/Random.h"
 #include "host/device/Digest.h"
 #include "host/device/Files.h"
-#include "drive/ScratchFolder.h"
 
 namespace orvane {
 namespace {

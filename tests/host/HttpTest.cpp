@@ -1,8 +1,8 @@
+#include "drive/ScratchFolder.h"
 #include "host/device/Files.h"
 #include "host/net/Http.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
-#include "drive/ScratchFolder.h"
 
 namespace orvane {
 namespace {

@@ -7,13 +7,16 @@
 namespace orvane {
 
 ContentHost::ContentHost()
-    : manifest(nlohmann::json::parse(BuiltInText(Package::ManifestFileName(kDefaultPackageName, BuiltInVersion())))) {}
+    : manifest(nlohmann::json::parse(
+          BuiltInText(Package::ManifestFileName(kDefaultPackageName, BuiltInVersion())))) {}
 
 std::string ContentHost::BuiltInText(const std::string& fileName) {
   return Files::ReadText(Package::BuiltInFolder(kDefaultPackageName) + "/" + fileName);
 }
 
-std::string ContentHost::BuiltInVersion() { return BuiltInText(Package::VersionFileName(kDefaultPackageName)); }
+std::string ContentHost::BuiltInVersion() {
+  return BuiltInText(Package::VersionFileName(kDefaultPackageName));
+}
 
 std::string ContentHost::PathOf(const std::string& fileName) {
   return "/" + std::string(fileName).insert(fileName.rfind('.'), "_1");

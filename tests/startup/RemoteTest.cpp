@@ -28,8 +28,10 @@ TEST(DynResManifestTest, TheHighestVersionOfANameWinsAndANameIsAddedOnce) {
 TEST_F(RemoteTest, ListedFilesHaveVersionedAddressesAndOthersAreBuiltIn) {
   const auto manifest = std::make_shared<DynResManifest>();
   RemoteServices services("http://main", "http://spare", manifest, {});
-  const std::pair<std::string, std::string> cases[] = {
-      {"x.bundle", "/x_12.bundle"}, {"plain", "/plain_12"}, {"a.b.c", "/a.b_12.c"}, {"folder/y.png", "/y_12.png"}};
+  const std::pair<std::string, std::string> cases[] = {{"x.bundle", "/x_12.bundle"},
+                                                       {"plain", "/plain_12"},
+                                                       {"a.b.c", "/a.b_12.c"},
+                                                       {"folder/y.png", "/y_12.png"}};
   for (const auto& [name, path] : cases) {
     const std::string local = "jar:file://" + Package::BuiltInFolder("DefaultPackage") + "/" + name;
     EXPECT_EQ(services.GetRemoteMainURL(name), StringUtility::ConvertToWWWPath(local));
@@ -37,14 +39,16 @@ TEST_F(RemoteTest, ListedFilesHaveVersionedAddressesAndOthersAreBuiltIn) {
     EXPECT_EQ(services.GetRemoteMainURL(name), "http://main" + path);
     EXPECT_EQ(services.GetRemoteFallbackURL(name), "http://spare" + path);
   }
-  EXPECT_THAT(RemoteServices("", "", nullptr, {}).GetRemoteFallbackURL("x.bundle"), testing::StartsWith("jar:file:///"));
+  EXPECT_THAT(RemoteServices("", "", nullptr, {}).GetRemoteFallbackURL("x.bundle"),
+              testing::StartsWith("jar:file:///"));
 }
 
 TEST_F(RemoteTest, ABuiltInAddressReadsItsFileWhateverTheFolderIsCalled) {
   EXPECT_EQ(StringUtility::ConvertToWWWPath("jar:file:///a+b#c?"), "jar:file:///a%2Bb%23c%3F");
   const std::string path = saves / "my c++ #1? 50%20 游戏/file";
   Files::WriteText(path, "found");
-  EXPECT_EQ(Await(Http::Send(HttpRequest::Get(StringUtility::ConvertToWWWPath(path) + "?123"))).body, "found");
+  EXPECT_EQ(Await(Http::Send(HttpRequest::Get(StringUtility::ConvertToWWWPath(path) + "?123"))).body,
+            "found");
 }
 
 TEST_F(RemoteTest, TheResourceInfoRequestNeverFailsItsCallerNorLogsItsKey) {
@@ -57,13 +61,16 @@ TEST_F(RemoteTest, TheResourceInfoRequestNeverFailsItsCallerNorLogsItsKey) {
     return Await(state.GetResInfoRequest("42"));
   };
 
-  const auto data = ask({R"({"code": 0, "data": {"resInfos": [{"version": 2, "name": "a", "extraInfo": {"required": true}}]}})"});
+  const auto data = ask(
+      {R"({"code": 0, "data": {"resInfos": [{"version": 2, "name": "a", "extraInfo": {"required": true}}]}})"});
   ASSERT_TRUE(data);
   EXPECT_TRUE(data->resInfos.at(0).extraInfo.required);
-  EXPECT_EQ(server.Requests().at(0).body, R"({"kestokey":"s3cret","manifestVersion":0,"debug":false,"userId":"42"})");
+  EXPECT_EQ(server.Requests().at(0).body,
+            R"({"kestokey":"s3cret","manifestVersion":0,"debug":false,"userId":"42"})");
 
   EXPECT_FALSE(ask({.status = 500}));
-  for (const char* body : {R"({"code": 7, "data": {}})", R"({"code": 0})", "<html>"}) EXPECT_FALSE(ask({body})) << body;
+  for (const char* body : {R"({"code": 7, "data": {}})", R"({"code": 0})", "<html>"})
+    EXPECT_FALSE(ask({body})) << body;
   EXPECT_FALSE(Logged("s3cret"));
 }
 

@@ -108,7 +108,8 @@ TEST_F(UpdateTest, OnlyWhatChangedIsFetchedOnceAndStaleFilesGo) {
   EXPECT_THAT(host.TakeRequests(), ElementsAre(host.VersionPath()));
 
   // What is damaged on the disk is fetched again.
-  for (const std::string& name : Files::List(CacheFolder())) Files::WriteText(CacheFolder() + "/" + name, "only in v3");
+  for (const std::string& name : Files::List(CacheFolder()))
+    Files::WriteText(CacheFolder() + "/" + name, "only in v3");
   ExpectStartOnUpdate();
 }
 
@@ -149,7 +150,7 @@ TEST_F(UpdateTest, WithoutAVersionFromTheHostTheBuiltInOneIsUsed) {
   for (const std::string& address : {LoopbackServer::DeadUrl(), std::string()}) {
     url = address;
     ExpectStartOnBuiltIn();
-    EXPECT_FALSE(Logged("[Error]"));
+    EXPECT_FALSE(Logged("[error]"));
   }
 }
 
@@ -211,7 +212,8 @@ TEST_F(UpdateTest, AMissingOrHostileManifestIsRefusedBeforeAnyFileIsFetched) {
     SCOPED_TRACE(&reply - replies);
     host.server.On(manifestPath, reply);
     ExpectStartOnBuiltIn();
-    EXPECT_THAT(host.TakeRequests(), ElementsAre(host.VersionPath(), manifestPath, manifestPath, manifestPath));
+    EXPECT_THAT(host.TakeRequests(),
+                ElementsAre(host.VersionPath(), manifestPath, manifestPath, manifestPath));
     EXPECT_FALSE(Files::Exists(saves / "Escaped"));
   }
 }
@@ -222,8 +224,8 @@ TEST_F(UpdateTest, AGameKilledInMidDownloadStartsCleanAndGoesOnWhereItWas) {
   const std::string program = Device::ProgramFolder() + "/orvane-drive", script = saves / "script";
   const std::string hostSetting = "resUrl=" + url;
   Files::WriteText(script, "until LoadingForm");
-  const char* arguments[] = {program.c_str(), "--saves", saves.path.c_str(), "--set", "playMode=2",
-                             "--set", hostSetting.c_str(), script.c_str(), nullptr};
+  const char* arguments[] = {program.c_str(), "--saves",           saves.path.c_str(), "--set", "playMode=2",
+                             "--set",         hostSetting.c_str(), script.c_str(),     nullptr};
   pid_t game = 0;
   ASSERT_EQ(posix_spawn(&game, arguments[0], nullptr, nullptr, const_cast<char**>(arguments), environ), 0);
   while (!Files::Exists(CacheFolder() + "/" + Digest::Sha256(TableWithCoins(4321)))) {
@@ -249,7 +251,8 @@ TEST_F(UpdateTest, AGameKilledInMidDownloadStartsCleanAndGoesOnWhereItWas) {
 TEST_F(UpdateTest, AFailedInitialisationIsRepeatedOnLaterFramesUntilItWorks) {
   driver.emplace(Driver::Options{.launch = false});
   const std::string name = "Late" + std::to_string(getpid());
-  Template("Scene", R"({"include": "LoadingScreen", "DynRes": {"PackageName": ")" + name + R"("}})").Instantiate();
+  Template("Scene", R"({"include": "LoadingScreen", "DynRes": {"PackageName": ")" + name + R"("}})")
+      .Instantiate();
   driver->Run("run 1.2");
   EXPECT_THAT(driver->Log(), Contains(HasSubstr("资源包初始化失败：")).Times(3));
 

@@ -3,10 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "drive/Driver.h"
+#include "drive/ScratchFolder.h"
 #include "host/core/Clock.h"
 #include "host/core/DateTime.h"
 #include "playerdata/UserDataManager.h"
-#include "drive/ScratchFolder.h"
 
 namespace orvane {
 

@@ -1,7 +1,7 @@
 #include "app/procedures/ProcedureLoad.h"
 
-#include "battle/BattleRes.h"
 #include "app/Launch.h"
+#include "battle/BattleRes.h"
 #include "framework/GameEntry.h"
 #include "playerdata/online/OnlineParam.h"
 

@@ -7,10 +7,10 @@
 #include "framework/ui/UIComponent.h"
 #include "host/core/Console.h"
 #include "host/engine/Application.h"
+#include "host/net/WireJson.h"
 #include "host/tasks/Waits.h"
 #include "platform/channel/ChannelSDKManager.h"
 #include "platform/payment/PaymentSDK.h"
-#include "host/net/WireJson.h"
 #include "playerdata/records/LocalSettingData.h"
 
 namespace orvane {

@@ -8,8 +8,8 @@
 #include "host/device/Files.h"
 #include "host/engine/Application.h"
 #include "host/net/Http.h"
-#include "playerdata/online/TouristLogin.h"
 #include "host/net/WireJson.h"
+#include "playerdata/online/TouristLogin.h"
 #include "playerdata/records/LocalWXShareData.h"
 
 namespace orvane {

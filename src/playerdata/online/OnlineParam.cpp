@@ -6,8 +6,8 @@
 #include "host/content/Settings.h"
 #include "host/core/PerRun.h"
 #include "host/net/Http.h"
-#include "platform/analytics/KestoTools.h"
 #include "host/net/WireJson.h"
+#include "platform/analytics/KestoTools.h"
 
 namespace orvane {
 namespace {

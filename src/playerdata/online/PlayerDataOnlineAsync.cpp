@@ -3,8 +3,8 @@
 #include "framework/log/Log.h"
 #include "host/content/Settings.h"
 #include "host/net/Http.h"
-#include "playerdata/online/TouristLogin.h"
 #include "host/net/WireJson.h"
+#include "playerdata/online/TouristLogin.h"
 
 namespace orvane {
 namespace {

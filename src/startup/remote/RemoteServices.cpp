@@ -45,14 +45,14 @@ std::string RemoteServices::LocalAddress(const std::string& fileName) {
   return StringUtility::ConvertToWWWPath(Package::BuiltInFolder(kDefaultPackageName) + "/" + fileName);
 }
 
-std::string RemoteServices::AddressOf(const std::string& fileName, const std::string& host, int noManifestRule,
-                                      int hostRule) {
+std::string RemoteServices::AddressOf(const std::string& fileName, const std::string& host,
+                                      int noManifestRule, int hostRule) {
   if (!m_RemoteDynResManifest) return Logged(noManifestRule, LocalAddress(fileName));
   const DynResInfo* info = m_RemoteDynResManifest->GetDynResInfoByName(fileName);
   if (!info) return Logged(kUnlistedRule, LocalAddress(fileName));
   const std::filesystem::path name(fileName);
-  return Logged(hostRule,
-                fmt::format("{}/{}_{}{}", host, name.stem().string(), info->version, name.extension().string()));
+  return Logged(hostRule, fmt::format("{}/{}_{}{}", host, name.stem().string(), info->version,
+                                      name.extension().string()));
 }
 
 std::string RemoteServicesWebGL::GetRemoteMainURL(const std::string& fileName) {

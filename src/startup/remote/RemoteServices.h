@@ -19,7 +19,8 @@ class RemoteServices final : public IRemoteServices {
 
  private:
   // The numbers tell in the log which rule gave the address.
-  std::string AddressOf(const std::string& fileName, const std::string& host, int noManifestRule, int hostRule);
+  std::string AddressOf(const std::string& fileName, const std::string& host, int noManifestRule,
+                        int hostRule);
 
   std::string m_DefaultHostServer;
   std::string m_FallbackHostServer;
@@ -31,7 +32,8 @@ class RemoteServices final : public IRemoteServices {
 class RemoteServicesWebGL final : public IRemoteServices {
  public:
   RemoteServicesWebGL(std::string defaultHostServer, std::string fallbackHostServer)
-      : m_DefaultHostServer(std::move(defaultHostServer)), m_FallbackHostServer(std::move(fallbackHostServer)) {}
+      : m_DefaultHostServer(std::move(defaultHostServer)),
+        m_FallbackHostServer(std::move(fallbackHostServer)) {}
 
   std::string GetRemoteMainURL(const std::string& fileName) override;
   std::string GetRemoteFallbackURL(const std::string& fileName) override;

@@ -31,7 +31,8 @@ Task<std::optional<GetResInfoRespData>> StateRequestResInfo::GetResInfoRequest(s
     const HttpResponse response = co_await Http::Send(
         HttpRequest::PostJson(m_Owner->DynResServerUrl, WireJson::Print(body), kResInfoTimeoutSeconds));
     if (!response.IsSuccess()) {
-      Console::Info(fmt::format("GetResInfoRequest result：{}, wr.error{}", response.ResultName(), response.error));
+      Console::Info(
+          fmt::format("GetResInfoRequest result：{}, wr.error{}", response.ResultName(), response.error));
       co_return std::nullopt;
     }
 
@@ -70,9 +71,9 @@ PackageParameters StateInitPackage::Parameters() const {
     case PlayMode::EditorSimulation: return PackageParameters::EditorSimulation(owner.PackageName);
     case PlayMode::Offline: return PackageParameters::Offline(owner.PackageName);
     case PlayMode::Host:
-      return PackageParameters::Host(owner.PackageName,
-                                     std::make_shared<RemoteServices>(owner.resUrl, owner.resUrl, owner.remoteManifest,
-                                                                      owner.globalConfig.manifest));
+      return PackageParameters::Host(owner.PackageName, std::make_shared<RemoteServices>(
+                                                            owner.resUrl, owner.resUrl, owner.remoteManifest,
+                                                            owner.globalConfig.manifest));
     case PlayMode::Web: break;
   }
   throw std::runtime_error(

@@ -6,7 +6,8 @@
 namespace orvane {
 namespace {
 
-constexpr PackageDownloader::Limits kDownloadLimits{.filesAtOnce = 10, .furtherTries = 3, .timeoutSeconds = 60};
+constexpr PackageDownloader::Limits kDownloadLimits{
+    .filesAtOnce = 10, .furtherTries = 3, .timeoutSeconds = 60};
 
 }  // namespace
 

@@ -23,7 +23,8 @@ PackageParameters PackageParameters::Offline(std::string_view packageName) {
   return {.builtInFolder = Package::BuiltInFolder(packageName)};
 }
 
-PackageParameters PackageParameters::Host(std::string_view packageName, std::shared_ptr<IRemoteServices> remote) {
+PackageParameters PackageParameters::Host(std::string_view packageName,
+                                          std::shared_ptr<IRemoteServices> remote) {
   return {.builtInFolder = Package::BuiltInFolder(packageName), .remote = std::move(remote)};
 }
 
@@ -86,7 +87,8 @@ Task<std::string> ContentPackage::Prepare(std::string version, float timeoutSeco
 
   std::optional<Candidate> candidate = FindCachedManifest(version);
   if (!candidate) {
-    candidate = ReadManifest(co_await Fetch(Package::ManifestFileName(m_Name, version), "", timeoutSeconds), version);
+    candidate =
+        ReadManifest(co_await Fetch(Package::ManifestFileName(m_Name, version), "", timeoutSeconds), version);
   }
   candidate->missing = co_await FindMissingFiles(candidate->package);
   m_Candidate = std::move(candidate);

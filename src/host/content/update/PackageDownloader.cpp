@@ -11,7 +11,8 @@ constexpr int64_t kRoomForAnErrorPage = 64 << 10;
 }  // namespace
 
 PackageDownloader::PackageDownloader(std::vector<PackageFile> files, PackageCache cache,
-                                     std::shared_ptr<IRemoteServices> remote, Limits limits, Callback<> onWhole)
+                                     std::shared_ptr<IRemoteServices> remote, Limits limits,
+                                     Callback<> onWhole)
     : m_Files(std::move(files)),
       m_Cache(std::move(cache)),
       m_Remote(std::move(remote)),
@@ -49,7 +50,8 @@ Task<> PackageDownloader::Download(size_t index) {
 
 Task<std::string> PackageDownloader::TryDownload(size_t index, int failedTries) {
   const PackageFile& file = m_Files[index];
-  HttpRequest request = HttpRequest::Get(m_Remote->UrlForTry(file.name, failedTries), m_Limits.timeoutSeconds);
+  HttpRequest request =
+      HttpRequest::Get(m_Remote->UrlForTry(file.name, failedTries), m_Limits.timeoutSeconds);
   request.maxBodySize = std::max(file.size, kRoomForAnErrorPage);
   request.onProgress = {this, [this, index](int64_t size) { SetReceived(index, size); }};
   const HttpResponse response = co_await Http::Send(std::move(request));

@@ -33,8 +33,8 @@ class PackageDownloader : public Object {
   };
 
   // `onWhole` is told when the cache has every file.
-  PackageDownloader(std::vector<PackageFile> files, PackageCache cache, std::shared_ptr<IRemoteServices> remote,
-                    Limits limits, Callback<> onWhole);
+  PackageDownloader(std::vector<PackageFile> files, PackageCache cache,
+                    std::shared_ptr<IRemoteServices> remote, Limits limits, Callback<> onWhole);
 
   const std::vector<PackageFile>& Files() const { return m_Files; }
   int TotalDownloadCount() const { return static_cast<int>(m_Files.size()); }

@@ -19,7 +19,8 @@ PerRun<Registry> s_Registry;
 }  // namespace
 
 void PackageService::Initialize() {
-  if (std::exchange(s_Registry->isInitialized, true)) Console::Warning("The package service is already initialised");
+  if (std::exchange(s_Registry->isInitialized, true))
+    Console::Warning("The package service is already initialised");
 }
 
 ContentPackage& PackageService::CreatePackage(const std::string& name) {

@@ -32,7 +32,8 @@ void CheckFile(const PackageFile& file) {
   RemoteManifest::CheckName(file.name);
   if (file.size < 0 || file.size > kMaxFileSize)
     throw ContentError(fmt::format("The size of '{}' is out of range", file.name));
-  if (file.sha256.size() != kSha256Length || file.sha256.find_first_not_of("0123456789abcdef") != std::string::npos)
+  if (file.sha256.size() != kSha256Length ||
+      file.sha256.find_first_not_of("0123456789abcdef") != std::string::npos)
     throw ContentError(fmt::format("'{}' has no SHA-256", file.name));
 }
 
@@ -40,8 +41,8 @@ void CheckFile(const PackageFile& file) {
 
 void RemoteManifest::CheckName(std::string_view name) {
   const auto isPlain = [](char c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == '-' ||
-           c == '.';
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' ||
+           c == '-' || c == '.';
   };
   if (name.empty() || name.size() > kMaxNameLength || name.starts_with('.') ||
       !std::ranges::all_of(name, isPlain)) {
