@@ -1,19 +1,67 @@
 #!/usr/bin/env bash
-# Starts the program given in a real window, resizes and clicks it, and expects it to close cleanly.
-# Run it under xvfb-run.
+# Plays a new player's first minute in the real game, in a window, with the X server's pointer.
+# A headless rehearsal tells where each button is and what it looks like, so no layout is written down here.
+# usage: xvfb-run window-test.sh PROGRAM_FOLDER PYTHON
 set -euo pipefail
 
-home=$(mktemp -d)
-XDG_DATA_HOME=$home SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$1" >"$home/log" 2>&1 &
-game=$!
-trap 'kill -KILL $game 2>/dev/null || true; cat "$home/log"; rm -rf "$home"' EXIT
+programs=$1 python=$2
+buttons=(LoadingForm.startButton UserAgreementForm.agreeBtn LoadingForm.startButton)
+# The window is made wider than the picture, which it then shows at half size between two bars.
+width=640 height=800 left=140 shrink=2
+patience=300
 
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Orvane')
-sleep 2
-xdotool windowsize "$window" 640 480 mousemove --window "$window" 320 100 click 1
-sleep 1
+home=$(mktemp -d)
+log=$home/log
+game=
+trap '[[ -z $game ]] || kill -KILL $game 2>/dev/null || true; cat "$log"; rm -rf "$home"' EXIT
+
+fail() {
+  echo "FAILED: $1" >>"$log"
+  exit 1
+}
+
+logged() { grep -qE "$1" "$log"; }
+
+# repeat_until LOG_PATTERN COMMAND...
+repeat_until() {
+  local deadline=$((SECONDS + patience))
+  until logged "$1"; do
+    kill -0 "$game" 2>/dev/null || fail "the game ended before it logged '$1'"
+    ((SECONDS < deadline)) || fail "waited $patience s for '$1'"
+    "${@:2}"
+    sleep 0.5
+  done
+}
+
+click() { xdotool mousemove --window "$window" $((left + $1 / shrink)) $(($2 / shrink)) click 1; }
+
+# Going by the screen makes up for a click that came too early.
+click_shown_button() {
+  local x y
+  "$python" "$(dirname "$0")/find_button.py" "$home" $left $shrink >"$home/shown"
+  if read -r x y <"$home/shown"; then click "$x" "$y"; fi
+}
+
+for i in "${!buttons[@]}"; do
+  button=${buttons[i]}
+  printf '%s\n' "until ${button%%.*}" "run 2" "where $button" "shot $home/$i.png" "tap $button"
+done | "$programs/orvane-drive" - >"$log" 2>&1 || fail "the rehearsal"
+sed -n 's/^at: //p' "$log" >"$home/places"
+: >"$log"
+
+XDG_DATA_HOME=$home SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$programs/orvane" >>"$log" 2>&1 &
+game=$!
+# SDL may replace its first window, so the window is looked for only once the game runs.
+repeat_until 资源更新完毕 true
+window=$(timeout $patience xdotool search --sync --onlyvisible --name '^Orvane')
+xdotool windowmove "$window" 0 0 windowsize "$window" $width $height
+
+repeat_until 进入流程：ProcedureLoadUserData click_shown_button
 
 # SDL turns the signal into the same event as the window's close button.
 kill -TERM $game
-wait $game
-! grep -q Unhandled "$home/log"
+timeout $patience tail --pid=$game -f /dev/null || fail "the game did not close"
+wait $game || fail "the game ended with status $?"
+game=
+! logged '^\[(error|fatal)\]' || fail "the game logged an error"
+[[ -n $(ls -A "$home/orvane") ]] || fail "nothing was saved"

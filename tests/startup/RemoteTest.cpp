@@ -15,7 +15,7 @@ using RemoteTest = StartScreenTest;
 TEST(DynResManifestTest, TheHighestVersionOfANameWinsAndANameIsAddedOnce) {
   DynResManifest manifest;
   manifest.AddResInfo({.name = "gone"});
-  manifest.ResetResInfos({{1, "", "a"}, {3, "first", "a"}, {2, "", "a"}, {3, "second", "a"}});
+  manifest.ResetResInfos({{1, "", "a", {}}, {3, "first", "a", {}}, {2, "", "a", {}}, {3, "second", "a", {}}});
   manifest.AddResInfo({.version = 4, .name = "b"});
   EXPECT_THROW(manifest.AddResInfo({.version = 9, .name = "a"}), std::invalid_argument);
 

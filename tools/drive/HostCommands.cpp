@@ -30,6 +30,12 @@ std::vector<const T*> Visible() {
   return visible;
 }
 
+// As `tap X Y` takes it.
+std::string PlaceOf(const SceneObject& object) {
+  const Vec2 center = Driver::CenterOf(object);
+  return fmt::format("{:.0f} {:.0f}", center.x, Screen::Size().y - center.y);
+}
+
 const DriveCommand kTap("tap", [](Driver& driver, DriveArguments& arguments) {
   arguments.NextIsNumber() ? driver.Tap(arguments.Point()) : driver.Tap(driver.Find(arguments.Word()));
 });
@@ -80,10 +86,12 @@ const DriveCommand kPrint("print", [](Driver& driver, DriveArguments& arguments)
 const DriveCommand kTexts("texts", [](Driver& driver, DriveArguments&) {
   for (const Text* label : Visible<Text>()) {
     if (label->GetText().empty()) continue;
-    const Vec2 center = Driver::CenterOf(label->Node());
-    driver.Print(
-        fmt::format("label {:.0f} {:.0f}: {}", center.x, Screen::Size().y - center.y, label->GetText()));
+    driver.Print(fmt::format("label {}: {}", PlaceOf(label->Node()), label->GetText()));
   }
+});
+
+const DriveCommand kWhere("where", [](Driver& driver, DriveArguments& arguments) {
+  driver.Print("at: " + PlaceOf(driver.Find(arguments.Word())));
 });
 
 const DriveCommand kShot("shot", [](Driver& driver, DriveArguments& arguments) {
