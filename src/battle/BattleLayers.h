@@ -11,5 +11,6 @@ inline const Layer kShootBall{LayerMask::ShootBall};
 inline const Layer kHourglass{LayerMask::Hourglass};
 inline const Layer kEmitter{"Emitter"};
 inline const Layer kEmitterPosChanger{"EmitterPosChanger"};
+inline const Layer kEmitterMovPosHelper{"EmitterMovPosHelper"};
 
 }  // namespace orvane::BattleLayers

@@ -4,6 +4,7 @@
 #include "battle/BattlePools.h"
 #include "battle/controller/AbandonLevel.h"
 #include "battle/controller/VaryBallGenerator.h"
+#include "battle/editor/EditorMapDrawer.h"
 #include "battle/emitter/Emitter.h"
 #include "battle/track/MapDrawer.h"
 #include "config/GlobalDataTable.h"
@@ -180,8 +181,7 @@ Task<> GameController::BuildLevel() {
 
 Task<> GameController::BuildEditorLevel() {
   const AssetRef<StripStyle> style = co_await Content::Load<StripStyle>("Grass");
-  m_MapDrawer =
-      std::make_unique<MapDrawer>(m_BattleLevelData.LevelPointsData, style, Node(), LevelType::Editor);
+  m_MapDrawer = std::make_unique<EditorMapDrawer>(m_BattleLevelData.LevelPointsData, style, Node());
   m_MapDrawer->DrawMap();
   co_await m_MapDrawer->DrawEmitter();
   GameEntry::Event().Fire(EditSetMapDrawerEventArgs::Create(m_MapDrawer.get()));

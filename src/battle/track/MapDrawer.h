@@ -16,8 +16,8 @@ class MapDrawer : public Object {
             LevelType gameType);
 
   // Both throw std::invalid_argument for a malformed map.
-  void DrawMap();
-  Task<> DrawEmitter();
+  virtual void DrawMap();
+  virtual Task<> DrawEmitter();
   void Destroy();
 
   // For each track, the paths of its continuous runs.
@@ -26,19 +26,22 @@ class MapDrawer : public Object {
   // The spot that the emitter can move to, if any.
   EmitterPosChanger* GetAnotherEmitter() const;
 
- private:
+ protected:
   Task<> ShowEmitter(Vec3 position);
-  Task<> DrawSpots(std::vector<Vec3> positions);
-  void DrawPatrolLines(const std::vector<Vec3>& points) const;
 
   LevelType m_GameType;
   std::shared_ptr<LevelPointsData> m_LevelPointsData;
   AssetRef<StripStyle> m_ShapeProfile;
   Handle<SceneObject> m_ShapeParent;  // Holds all that is destroyed with the map.
-  std::vector<Handle<PathManager>> m_PathManagers;
-  std::vector<std::vector<Handle<BallPath>>> m_Paths;
   std::vector<Handle<EmitterPosChanger>> m_EmitterPosChangers;
   Handle<Emitter> emitter;
+
+ private:
+  Task<> DrawSpots(std::vector<Vec3> positions);
+  void DrawPatrolLines(const std::vector<Vec3>& points) const;
+
+  std::vector<Handle<PathManager>> m_PathManagers;
+  std::vector<std::vector<Handle<BallPath>>> m_Paths;
 };
 
 }  // namespace orvane

@@ -24,16 +24,6 @@ Vec3 Checked(const std::shared_ptr<SplinePoint::Vector3>& stored) {
   return stored->ToVector3();
 }
 
-std::vector<StripPoint> ToStripPoints(const SplinePiece& piece) {
-  std::vector<StripPoint> points;
-  for (const auto& point : piece) {
-    if (!point) throw std::invalid_argument("a track has a missing point");
-    points.push_back({Checked(point->position), Checked(point->leftTangent), Checked(point->rightTangent),
-                      GlobalDataTable::Numbers().SpriteShapeHeight});
-  }
-  return points;
-}
-
 void AppendSamples(const std::vector<StripPoint>& points, int layer,
                    std::vector<BallPath::Waypoint>& samples) {
   for (size_t span = 1; span < points.size(); ++span) {
@@ -62,6 +52,16 @@ std::vector<BallPath::Waypoint> FilterBezierPoints(const std::vector<BallPath::W
 }
 
 }  // namespace
+
+std::vector<StripPoint> ToStripPoints(const SplinePiece& piece) {
+  std::vector<StripPoint> points;
+  for (const auto& point : piece) {
+    if (!point) throw std::invalid_argument("a track has a missing point");
+    points.push_back({Checked(point->position), Checked(point->leftTangent), Checked(point->rightTangent),
+                      GlobalDataTable::Numbers().SpriteShapeHeight});
+  }
+  return points;
+}
 
 void PathManager::Init(PathData path, AssetRef<StripStyle> style) {
   pathData = std::move(path);

@@ -7,6 +7,9 @@
 
 namespace orvane {
 
+// At the track's height. Throws std::invalid_argument for a point that is missing or broken.
+std::vector<StripPoint> ToStripPoints(const SplinePiece& piece);
+
 // Builds one track from its spline pieces: the strips, markers and hourglass that the player sees, and the
 // paths that the balls roll on. It owns them all.
 class PathManager final : public Component {
