@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that are missing: those the game needs, and with "test" also those of the tests.
+# Installs the Debian packages that are missing: those the game needs, and with "test" or "tidy" also those tools.
 set -euo pipefail
 
 packages=(
@@ -9,9 +9,10 @@ packages=(
   python3 python3-numpy python3-pil librsvg2-bin vorbis-tools
   libgtest-dev libgmock-dev libcpp-httplib-dev
 )
-if [[ ${1:-} == test ]]; then
-  packages+=(clang-format-19 libclang-rt-19-dev llvm-19 xvfb xauth xdotool)
-fi
+case ${1:-} in
+  test) packages+=(clang-format-19 libclang-rt-19-dev llvm-19 xvfb xauth xdotool) ;;
+  tidy) packages+=(clang-tidy-19) ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
