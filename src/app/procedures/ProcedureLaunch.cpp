@@ -9,8 +9,9 @@ class ProcedureLoad;
 
 namespace {
 
+// The tables are small, and a frame's wait for each would add a third of a second to the start.
 Task<std::string> LoadTableText(std::string fileName) {
-  const AssetRef<TextAsset> file = co_await GameEntry::Resource().LoadAsset<TextAsset>(fileName);
+  const AssetRef<TextAsset> file = GameEntry::Resource().LoadAssetSync<TextAsset>(fileName);
   if (!file) throw GameCoreException("Can not find table file '{0}'.", fileName);
   co_return file->text;
 }
@@ -27,6 +28,7 @@ void ProcedureLaunch::OnEnter() {
 }
 
 Task<> ProcedureLaunch::Launch() {
+  co_await NextFrame();  // The framework is still being set up.
   co_await GlobalDataTable::Init(LoadTableText);
   SoundExtension::Init();
   SoundExtension::PlaySound(SoundType::LobbyMusic);
