@@ -32,7 +32,9 @@ std::vector<std::string> Playing(std::string_view group) { return GameEntry::Sou
 
 TEST_F(LaunchTest, TheMusicStartsAndFollowsTheFocusOnlyOnceItCan) {
   Instantiate();
-  driver.Run("focus off\nfocus on\nrun 0.05\nfocus off\nfocus on");
+  driver.Run("focus off\nfocus on");
+  driver.RunUntil([this] { return Logged("ProcedureLaunch") > 0; }, "the launch");
+  driver.Run("focus off\nfocus on");
   EXPECT_EQ(Logged("Focus"), 0);
   driver.Run("run 1");
   EXPECT_EQ(Logged("[流程] 进入流程：ProcedureLaunch"), 1);
