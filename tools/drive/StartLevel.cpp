@@ -30,7 +30,8 @@ const DriveCommand kLevel("level", [](Driver& driver, DriveArguments& arguments)
 
 void LoadSave(Driver& driver) {
   if (GameEntry::IsInitialized() && UserDataManager::IsLoaded()) return;
-  driver.Run("until LoadingForm");
+  // The level editor is entered without a save.
+  if (!Driver::FindComponent("EditorLevelForm")) driver.Run("until LoadingForm");
   const Task<> loading = UserDataManager::LoadPlayerData();
   driver.RunUntil([&loading] { return loading.IsDone(); }, "the save");
   driver.RunFrames(2);

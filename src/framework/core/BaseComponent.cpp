@@ -10,6 +10,7 @@ namespace orvane {
 ORVANE_COMPONENT(BaseComponent);
 
 void BaseComponent::DeclareFields(Fields& fields) {
+  fields.Optional("editorResourceMode", m_EditorResourceMode);
   fields.Optional("frameRate", m_FrameRate);
   fields.Optional("gameSpeed", m_GameSpeed);
   fields.Optional("runInBackground", m_RunInBackground);
@@ -20,6 +21,8 @@ void BaseComponent::OnCreate() {
   GameCoreComponent::OnCreate();
   if (GameCoreEntry::GetComponent<BaseComponent>() != this) return SetEnabled(false);
   Log::SetConsoleAttached(true);
+  if (Application::IsEditor() && m_EditorResourceMode)
+    Log::Info("During this run, Game Core will use editor resource files, which you should validate first.");
   Application::SetTargetFrameRate(m_FrameRate);
   Application::SetRunsInBackground(m_RunInBackground);
   Application::SetNeverSleeps(m_NeverSleep);

@@ -18,6 +18,7 @@ class BaseComponent : public GameCoreComponent {
   void OnQuit() override;
   void OnDestroy() override;
 
+  bool m_EditorResourceMode = true;
   int m_FrameRate = 30;
   float m_GameSpeed = 1;
   bool m_RunInBackground = true;
