@@ -83,7 +83,7 @@ class VaryBallTest : public BattleTest, public testing::WithParamInterface<VaryC
 
 TEST_P(VaryBallTest, GoesOffWhenItIsCleared) {
   level.row.ForwardSpeed = 0.5f;
-  Start("YGBRRYBG", "R");
+  Start("BGBRRYYY", "R");
   Ball(3).ChangeToVaryBall(GetParam().type);
   ShootBehind(3);
   driver.RunSeconds(0.8f);

@@ -190,6 +190,9 @@ void NewBallAddState::OnFixedUpdate() {
     return ball.ChangeState<NormalState>();
   }
 
+  // A chain that rushes in to refill the track must not run over the ball.
+  const float rush = std::max(behindSlot->Speed() - GameController::Ins()->levelsData->ForwardSpeed, 0.0f);
+  ball.SetSpeed(GlobalDataTable::Numbers().InsertForwardSpeed + rush);
   const float target = behindSlot->Pos + 2 * kSpacing;
   ball.Move();
   if (ball.Pos < target) return;
