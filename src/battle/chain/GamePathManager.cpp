@@ -26,6 +26,13 @@ bool FeedsIn(GameState state) {
          state == GameState::InitBallEnter;
 }
 
+// Balls in different states move each by itself, and would overlap in the step in which they meet.
+void KeepClearOfBallBehind(BallBase& ball) {
+  const BallBase* behind = ball.Behind();
+  if (behind && behind->IsStartMove && ball.IsStartMove)
+    ball.Pos = std::max(ball.Pos, behind->Pos + BallBase::kSpacing);
+}
+
 }  // namespace
 
 GamePathManager::GamePathManager(BallPath& path, const LevelsData& level, int index)
@@ -63,7 +70,10 @@ void GamePathManager::FixedUpdate() {
     ball->StepState();
     ball = ahead;
   }
-  for (BallBase& ball : allBalls) ball.UpdatePosAndRotation();
+  for (BallBase* ball = allBalls.Rear(); ball; ball = ball->Ahead()) {
+    KeepClearOfBallBehind(*ball);
+    ball->UpdatePosAndRotation();
+  }
 }
 
 Task<> GamePathManager::BallInitBallEnter() {

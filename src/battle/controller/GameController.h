@@ -64,7 +64,7 @@ class GameController final : public EntityBase {
   // The shots that the revive on offer adds.
   int ReviveSteps() const;
   // Sweeps the balls off every track.
-  Task<> ClearAllBallTask() const;
+  Task<> ClearAllBallTask();
 
   // Props and vary balls; see GameControllerProps.cpp.
 

@@ -218,8 +218,9 @@ Task<> GameController::Revive() {
   AfterClearIsOver();
 }
 
-Task<> GameController::ClearAllBallTask() const {
-  return m_Board.OnEveryTrack(&GamePathManager::EliminateAllBalls);
+Task<> GameController::ClearAllBallTask() {
+  // The banner that asks for it may have outlived its level.
+  if (State() == GameState::Pass) co_await m_Board.OnEveryTrack(&GamePathManager::EliminateAllBalls);
 }
 
 }  // namespace orvane
