@@ -38,6 +38,9 @@ void FrameworkBridges::Write(GameCoreLogLevel level, std::string_view message) {
   WXSDK::Instance().WriteLog(level, message);
 }
 
-bool FrameworkBridges::CanGet() { return UserDataManager::LocalData<LocalLevelKeyData>().CanGet(); }
+bool FrameworkBridges::CanGet() {
+  const auto& keys = UserDataManager::LocalData<LocalLevelKeyData>();
+  return !keys.IsDone() && keys.CanGet();
+}
 
 }  // namespace orvane

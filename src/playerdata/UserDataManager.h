@@ -76,6 +76,11 @@ class UserDataManager {
     static void GetAward(Awards awards, bool canDouble);
     // Of the amounts, only energy fires OnPropAmountChangeEventArgs: the bars follow as the rewards fly in.
     static void GetAwardNoPop(const Awards& awards);
+    // Has the bars show the amounts that are stored.
+    static void Announce(PropType type);
+    static void Announce(const Awards& awards);
+    // For a reward that is neither shown nor flown.
+    static void GetAwardAnnounced(const Awards& awards);
     // Opens TreasureChestForm, which does the granting.
     static void GetTreasureChest(Awards awards, bool isOpenGetAward);
   };

@@ -12,13 +12,13 @@ def _icons():
     knots = (disc(17, GREEN.face, GREEN.outline, 4.5, x=x, y=y) for x, y in ((24, -29), (-27, 0), (24, 29)))
     yield sprite("IconShare", 108, 108, path(links, "none", GREEN.outline, 16), path(links, "none", GREEN.light, 7), *knots)
     for address, name in (("ChestLarge", "icon-chest"), ("ChestLargeOpen", "icon-chest-open"),
-                          ("EnergyLarge", "icon-energy"), ("StarLarge", "icon-star")):
+                          ("EnergyLarge", "icon-energy")):
         yield sprite(address, 108, 108, use(name), scale=3.5)
 
 
 def _plates():
     yield radial("showcase-sky", (0, BLUE.light), (0.6, BLUE.middle), (1, BLUE.deep), radius=0.7)
-    yield sprite("Showcase", 260, 140, box(256, 136, 24, url("showcase-sky"), TIMBER.lip, 4),
+    yield sprite("ShowcaseWindow", 260, 140, box(256, 136, 24, url("showcase-sky"), TIMBER.lip, 4),
                  box(247, 127, 20, "none", "#fff", 2, opacity=0.45), border=(32, 32, 32, 32))
     yield fade("task-current", (0, "#F6FFD8"), (1, "#CDF28A"))
     for state, tone, paper in (("Select", GREEN, "task-current"), ("UnSelect", TIMBER, "cream")):

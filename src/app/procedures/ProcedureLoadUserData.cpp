@@ -22,7 +22,7 @@ Task<> ProcedureLoadUserData::Load() {
   if (isWaiting) GameEntry::UI().OpenUIForm<WaitForm>(nullptr, UIGroup::TopMost);
   co_await loading;
   if (isWaiting) GameEntry::UI().CloseUIForm<WaitForm>();
-  if (GameEntry::Procedure().HasProcedure<ProcedureLobby>()) ChangeState<ProcedureLobby>();
+  ChangeState<ProcedureLobby>();
 }
 
 }  // namespace orvane

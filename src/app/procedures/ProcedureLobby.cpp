@@ -30,7 +30,8 @@ void AnnounceBankCoins() { GameEntry::Event().Fire(OnPiggyBankCoinChangeEventArg
 void Book(const Awards& awards, int bankCoins) {
   for (const auto& [type, amount] : awards) {
     // The setter adds minutes of unlimited energy to those that are left.
-    Data::SetPropCountByType(type, amount + (type == PropType::UnLimitEnergy ? 0 : Data::GetPropCountByType(type)));
+    Data::SetPropCountByType(type,
+                             amount + (type == PropType::UnLimitEnergy ? 0 : Data::GetPropCountByType(type)));
   }
   if (bankCoins > 0) Bank().SetCurCoinCount(Bank().CurCoinCount() + bankCoins);
 }

@@ -24,7 +24,8 @@ void BuyEnergyForm::OnInit(const UserData& userData) {
 void BuyEnergyForm::OnOpen(const UserData& userData) {
   PopUpBase::OnOpen(userData);
   const GameNumericalData& numbers = GlobalDataTable::Numbers();
-  contentText->SetText(fmt::format("是否消耗{}金币补充{}点体力", numbers.BuyEnergyCostCoin, numbers.BuyEnergyAmount));
+  contentText->SetText(
+      fmt::format("是否消耗{}金币补充{}点体力", numbers.BuyEnergyCostCoin, numbers.BuyEnergyAmount));
   amountText->SetText(fmt::format("+{}", numbers.BuyEnergyAmount));
   priceText->SetText(std::to_string(numbers.BuyEnergyCostCoin));
 }

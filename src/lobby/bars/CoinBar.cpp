@@ -1,6 +1,7 @@
 #include "lobby/bars/CoinBar.h"
 
 #include "framework/GameEntry.h"
+#include "lobby/home/LobbyMoveTarget.h"
 #include "lobby/widgets/Numbers.h"
 #include "playerdata/UserDataManager.h"
 
@@ -19,6 +20,7 @@ ORVANE_COMPONENT(CoinBar);
 void CoinBar::DeclareFields(Fields& fields) {
   fields.Required("coinText", coinText);
   fields.Required("shopBtn", shopBtn);
+  fields.Optional("lobbyMoveTarget", lobbyMoveTarget);
 }
 
 void CoinBar::OnCreate() { shopBtn->onClick.Add(this, &CoinBar::OnClickShopBtn); }
@@ -36,6 +38,9 @@ void CoinBar::OnPropAmountChange(const OnPropAmountChangeEventArgs& e) {
   if (e.PropType == PropType::Coin) CountTo(coinText, UserDataManager::Data::UserCoin(), kCountSeconds);
 }
 
-void CoinBar::OnClickShopBtn() { GameEntry::UI().OpenUIForm<ShopForm>(nullptr, UIGroup::PopUp); }
+void CoinBar::OnClickShopBtn() {
+  if (lobbyMoveTarget) return lobbyMoveTarget->TurnSelect(LobbyPage::kShop);
+  GameEntry::UI().OpenUIForm<ShopForm>(nullptr, UIGroup::PopUp);
+}
 
 }  // namespace orvane

@@ -6,6 +6,8 @@
 
 namespace orvane {
 
+class LobbyMoveTarget;
+
 // Shows the player's coins and leads to the shop.
 class CoinBar : public Component {
  public:
@@ -20,6 +22,7 @@ class CoinBar : public Component {
 
   Handle<Text> coinText;
   Handle<Button> shopBtn;
+  Handle<LobbyMoveTarget> lobbyMoveTarget;  // Only the lobby's own bar has one.
 };
 
 }  // namespace orvane

@@ -9,9 +9,11 @@ TimeSpan TimeLeft() {
   return Record().CurTaskStartTime() + period - DateTime::Now();
 }
 
+bool IsStageFinished() { return !Record().IsDone() && Record().CurCollectCount() >= Record().MaxCount(); }
+
 const CollectTaskData* PayFinishedStage() {
   LocalCollectTaskData& task = Record();
-  if (task.IsDone() || task.CurCollectCount() < task.MaxCount()) return nullptr;
+  if (!IsStageFinished()) return nullptr;
   const CollectTaskData& stage = Stages().Get(task.CurLevel());
   UserDataManager::Award::GetAwardNoPop({{task.AwardType(), task.AwardAmount()}});
   task.IsMaxLevel() ? task.SetIsDone(true) : task.SetCurLevel(task.CurLevel() + 1);

@@ -12,6 +12,7 @@ inline LocalCollectTaskData& Record() { return UserDataManager::LocalData<LocalC
 inline const MapTable<CollectTaskData>& Stages() { return *GlobalDataTable::Tables()->TbCollectTaskData; }
 
 TimeSpan TimeLeft();
+bool IsStageFinished();
 // If the current stage is complete, grants its reward, moves on and returns the stage. The two happen
 // together, so that leaving during the presentation cannot earn the reward again.
 const CollectTaskData* PayFinishedStage();

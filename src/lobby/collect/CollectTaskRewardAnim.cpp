@@ -30,7 +30,7 @@ Task<> CollectTaskRewardAnim::NewMoveParabola(Vec3 start, Vec3 end) {
   Vec3 control = SwingPoint(start, end);
   if (start.y >= end.y) control.y = start.y + kHop;
 
-  for (const Vec3 point : BezierUtil::CreatTwoBezierCurve(start, end, control)) {
+  for (const Vec3& point : BezierUtil::CreatTwoBezierCurve(start, end, control)) {
     const Vec3 from = Node().Position();
     const float seconds = glm::distance(from, point) / kSpeed;
     for (float elapsed = 0; elapsed < seconds;) {

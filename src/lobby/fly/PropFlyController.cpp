@@ -61,7 +61,8 @@ Task<> PropFlyController::PropFlyCommon(PropType type, Vec3 startPos, float time
   }
 }
 
-Task<> PropFlyController::FlyToEnergy(AssetRef<Sprite> sprite, Vec3 startPos, float time, Callback<> complete) {
+Task<> PropFlyController::FlyToEnergy(AssetRef<Sprite> sprite, Vec3 startPos, float time,
+                                      Callback<> complete) {
   return FlyIcon(std::move(sprite), startPos, energyTransform, time, std::move(complete));
 }
 
@@ -91,13 +92,15 @@ Task<> PropFlyController::LotsOfCoinMove(Vec3 startPos, Target endPosFunc, Callb
   co_await Seconds(kSprayTailSeconds);
 }
 
-Task<> PropFlyController::FlyIcon(AssetRef<Sprite> sprite, Vec3 startPos, Handle<SceneObject> target, float time, Callback<> complete) {
+Task<> PropFlyController::FlyIcon(AssetRef<Sprite> sprite, Vec3 startPos, Handle<SceneObject> target,
+                                  float time, Callback<> complete) {
   const Handle<PropFlyMono> icon = ShowIcon(sprite, startPos);
   co_await Tween::Scale(&icon->Node(), 1, kAppearSeconds);
   co_await icon->MoveParabola(startPos, target->Position(), time, complete);
 }
 
-Task<> PropFlyController::FlyCoin(AssetRef<Sprite> sprite, Vec3 startPos, Target endPosFunc, Callback<> complete) {
+Task<> PropFlyController::FlyCoin(AssetRef<Sprite> sprite, Vec3 startPos, Target endPosFunc,
+                                  Callback<> complete) {
   const Handle<PropFlyMono> coin = ShowIcon(sprite, startPos);
   Tween::Scale(&coin->Node(), 1, kAppearSeconds);
   co_await Tween::Move(&coin->Node(), GetPositionInCircle(startPos, kSprayRadius), kSpreadSeconds);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+
 #include "config/Enums.h"
 #include "framework/core/Singleton.h"
 #include "host/content/Template.h"
@@ -8,8 +9,8 @@
 
 namespace orvane {
 
-// Flies reward icons to the bars, in front of every form. It lives for the run, and so its flights outlast the
-// form that began them. Positions are the world's.
+// Flies reward icons to the bars, in front of every form. It lives for the run, and so its flights outlast
+// the form that began them. Positions are the world's.
 class PropFlyController : public MonoSingleton<PropFlyController> {
  public:
   using Target = std::function<Vec3()>;
@@ -48,7 +49,8 @@ class PropFlyController : public MonoSingleton<PropFlyController> {
 
  private:
   PropFlyMono* ShowIcon(AssetRef<Sprite> sprite, Vec3 position);
-  Task<> FlyIcon(AssetRef<Sprite> sprite, Vec3 startPos, Handle<SceneObject> target, float time, Callback<> complete);
+  Task<> FlyIcon(AssetRef<Sprite> sprite, Vec3 startPos, Handle<SceneObject> target, float time,
+                 Callback<> complete);
   Task<> FlyCoin(AssetRef<Sprite> sprite, Vec3 startPos, Target endPosFunc, Callback<> complete);
 
   Handle<SceneObject> coinTransform;

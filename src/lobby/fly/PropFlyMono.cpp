@@ -20,9 +20,7 @@ constexpr float kSecondsOffPath = 0.4f;
 
 ORVANE_COMPONENT(PropFlyMono);
 
-void PropFlyMono::DeclareFields(Fields& fields) {
-  fields.Required("propImage", propImage);
-}
+void PropFlyMono::DeclareFields(Fields& fields) { fields.Required("propImage", propImage); }
 
 void PropFlyMono::Init(AssetRef<Sprite> sprite) {
   Node().SetLocalScale(1);
@@ -48,7 +46,8 @@ Task<> PropFlyMono::MoveParabola(Vec3 start, Vec3 end, float time, Callback<> co
   Node().SetLocalScale(1);
   Vec3 control = SwingPoint(start, end);
   // Or it would drop and rise along one line.
-  if (std::abs(start.x - end.x) < kNarrowGap) control.x = end.x + static_cast<float>(Random::Range(-kNarrowGap, kNarrowGap));
+  if (std::abs(start.x - end.x) < kNarrowGap)
+    control.x = end.x + static_cast<float>(Random::Range(-kNarrowGap, kNarrowGap));
   co_await FollowCurve(start, control, end, time - kSecondsOffPath).SetEase(Ease::InCubic);
   PropFlyController::Ins()->RecyclePropFlyMono(this);
   complete();

@@ -33,7 +33,8 @@ void LobbyBtn::Init(float selectedWidth, float unselectedWidth, bool isSelected)
 void LobbyBtn::Turn(bool isSelected) {
   text->SetFontSize(isSelected ? kTextSelectedSize : kTextUnselectedSize);
   Tween::KillAll(this);
-  Tween::Value(this, m_Selection, isSelected ? 1.0f : 0.0f, kTurnSeconds, [this](float selection) { Show(selection); });
+  Tween::Value(this, m_Selection, isSelected ? 1.0f : 0.0f, kTurnSeconds,
+               [this](float selection) { Show(selection); });
 }
 
 void LobbyBtn::Show(float selection) {

@@ -1,6 +1,7 @@
 #include "lobby/home/LobbyForm.h"
 
 #include <charconv>
+
 #include "framework/feedback/UIExtend.h"
 #include "framework/values/StringUtil.h"
 #include "host/engine/Application.h"
@@ -8,11 +9,9 @@
 #include "lobby/collect/CollectTask.h"
 #include "lobby/collect/CollectTaskPlate.h"
 #include "lobby/collect/CollectTaskRewardAnim.h"
-#include "lobby/draw/PrizeDrawPlate.h" //@2
 #include "lobby/fly/PropFlyController.h"
 #include "lobby/home/LobbyMoveTarget.h"
 #include "lobby/packs/FirstChargeOpenArgs.h"
-#include "lobby/widgets/TimedOfferBtn.h" //@2
 #include "platform/channel/ChannelSDKManager.h"
 #include "platform/wechat/WXSDK.h"
 
@@ -29,7 +28,7 @@ class WXRecommendForm;
 
 namespace {
 
-constexpr std::string_view kWeChatChannel = "WeChat";
+constexpr std::string_view kWeChatChannel = "weixin";
 
 template <class Form>
 auto Opener(std::string_view group, UserData userData = {}) {
@@ -50,10 +49,6 @@ void LobbyForm::DeclareFields(Fields& fields) {
   fields.Required("editorPlate", editorPlate);
   fields.Required("levelInputField", levelInputField);
   fields.Required("editorStartButton", editorStartButton);
-  fields.Required("signPlate", signPlate); //@2
-  fields.Required("prizeDrawPlate", prizeDrawPlate); //@2
-  fields.Required("levelUpPlate", levelUpPlate); //@2
-  fields.Required("shopPlate", shopPlate); //@2
   fields.Required("collectTaskPlate", collectTaskPlate);
   fields.Required("collectTaskRewardAnim", collectTaskRewardAnim);
   fields.Required("signBtn", signBtn);
@@ -70,13 +65,9 @@ void LobbyForm::DeclareFields(Fields& fields) {
   fields.Required("panelMask", panelMask);
 }
 
-std::vector<LobbyPlate*> LobbyForm::Plates() const {
-  return {signPlate, prizeDrawPlate, levelUpPlate, shopPlate, collectTaskPlate}; //@2
-  return {collectTaskPlate.Get()}; //@1
-}
+std::vector<LobbyPlate*> LobbyForm::Plates() const { return {collectTaskPlate.Get()}; }
 
-bool LobbyForm::CanMove() const { return !prizeDrawPlate->IsDrawing(); } //@2
-bool LobbyForm::CanMove() const { return true; } //@1
+bool LobbyForm::CanMove() const { return true; }
 
 void LobbyForm::OnInit(const UserData& userData) {
   GuiForm::OnInit(userData);
@@ -85,7 +76,9 @@ void LobbyForm::OnInit(const UserData& userData) {
 }
 
 void LobbyForm::WireButtons() {
-  const auto turnTo = [this](int page) { return [this, page] { Node().Get<LobbyMoveTarget>()->TurnSelect(page); }; };
+  const auto turnTo = [this](int page) {
+    return [this, page] { Node().Get<LobbyMoveTarget>()->TurnSelect(page); };
+  };
   signBtn->onClick.Add(this, turnTo(LobbyPage::kSign));
   prizeDrawBtn->onClick.Add(this, turnTo(LobbyPage::kPrizeDraw));
   packGiftBtn->onClick.Add(this, turnTo(LobbyPage::kShop));
@@ -96,8 +89,10 @@ void LobbyForm::WireButtons() {
   recommendBtn->onClick.Add(this, Opener<WXRecommendForm>(UIGroup::PopUp));
   addToMyAppBtn->onClick.Add(this, Opener<AddToMyAppForm>(UIGroup::PopUp));
   wxShareToGroupBtn->onClick.Add(this, [] { WXSDK::Instance().Share(); });
-  firstChargeBtn->onClick.Add(this, Opener<FirstChargeForm>(UIGroup::PopUp, FirstChargeOpenArgs{false, GiftPackLimitType::OnlyOne}));
-  todayGiftBtn->onClick.Add(this, Opener<TodayGiftForm>(UIGroup::PopUp, FirstChargeOpenArgs{false, GiftPackLimitType::EveryDay}));
+  firstChargeBtn->onClick.Add(
+      this, Opener<FirstChargeForm>(UIGroup::PopUp, FirstChargeOpenArgs{false, GiftPackLimitType::OnlyOne}));
+  todayGiftBtn->onClick.Add(
+      this, Opener<TodayGiftForm>(UIGroup::PopUp, FirstChargeOpenArgs{false, GiftPackLimitType::EveryDay}));
   piggyBankBtn->onClick.Add(this, Opener<PiggyBankForm>(UIGroup::PopUp));
 }
 
@@ -107,9 +102,9 @@ void LobbyForm::OnOpen(const UserData& userData) {
   // The rewards are about to fly to the home page's buttons.
   Node().Get<LobbyMoveTarget>()->TurnSelect(LobbyPage::kHome);
   for (LobbyPlate* plate : Plates()) plate->OnOpen(userData);
-  for (TimedOfferBtn* offer : Node().GetAllInChildren<TimedOfferBtn>()) offer->Show(); //@2
   const bool isOnWeChat = ChannelSDKManager::Instance()->GetChannelName() == kWeChatChannel;
-  for (const Button* button : {recommendBtn, addToMyAppBtn, wxShareToGroupBtn}) button->Node().SetActive(isOnWeChat);
+  for (const Button* button : {recommendBtn, addToMyAppBtn, wxShareToGroupBtn})
+    button->Node().SetActive(isOnWeChat);
   editorPlate->SetActive(Application::IsEditor());
   curLevelText->SetText(StringUtil::DigitToString(UserDataManager::Data::UserCurLevel() + 1));
 }
@@ -139,7 +134,8 @@ Task<> LobbyForm::GetCollectTaskReward() {
   const CollectTaskData* stage = CollectTask::PayFinishedStage();
   if (!stage) co_return;
   collectTaskPlate->ShowFinished(*stage);
-  co_await collectTaskRewardAnim->NewMoveParabola(collectTaskRewardAnim->Node().Position(), Node().Position());
+  co_await collectTaskRewardAnim->NewMoveParabola(collectTaskRewardAnim->Node().Position(),
+                                                  Node().Position());
   collectTaskRewardAnim->Node().Get<CollectAimIcon>()->SetActive(true);
   commonMask->Node().SetActive(true);
   commonMask->OnShow({this, [this, stage] { m_RewardLanding = LandCollectTaskReward(stage->Award.Type); }});
@@ -149,7 +145,8 @@ Task<> LobbyForm::GetCollectTaskReward() {
 Task<> LobbyForm::LandCollectTaskReward(PropType type) {
   SceneObject& icon = collectTaskRewardAnim->Node();
   icon.Get<CollectAimIcon>()->SetActive(false);
-  co_await collectTaskRewardAnim->FlyToEnd(icon.Position(), PropFlyController::Ins()->BarPosition(type), type);
+  co_await collectTaskRewardAnim->FlyToEnd(icon.Position(), PropFlyController::Ins()->BarPosition(type),
+                                           type);
   collectTaskPlate->RefreshProgress();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/Enums.h"
 #include "framework/feedback/CommonMask.h"
 #include "framework/ui/GuiForm.h"
 #include "host/ui/InputField.h"
@@ -9,7 +10,6 @@ namespace orvane {
 
 class CollectTaskPlate;
 class CollectTaskRewardAnim;
-class PrizeDrawPlate; //@2
 
 // The lobby: five pages under the bars. It opens masked, and the lobby procedure lifts the mask.
 class LobbyForm : public GuiForm {
@@ -39,10 +39,6 @@ class LobbyForm : public GuiForm {
   Handle<SceneObject> editorPlate;
   Handle<InputField> levelInputField;
   Handle<Button> editorStartButton;
-  Handle<LobbyPlate> signPlate; //@2
-  Handle<PrizeDrawPlate> prizeDrawPlate; //@2
-  Handle<LobbyPlate> levelUpPlate; //@2
-  Handle<LobbyPlate> shopPlate; //@2
   Handle<CollectTaskPlate> collectTaskPlate;
   Handle<CollectTaskRewardAnim> collectTaskRewardAnim;
   Handle<Button> signBtn;

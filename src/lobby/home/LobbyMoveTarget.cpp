@@ -2,8 +2,6 @@
 
 #include "framework/screen/ScreenAUtil.h"
 #include "lobby/home/LobbyForm.h"
-#include "lobby/shop/PackGiftBtn.h" //@2
-#include "lobby/shop/ShopPlate.h" //@2
 
 namespace orvane {
 
@@ -11,7 +9,7 @@ namespace {
 
 constexpr float kSlideSeconds = 0.3f;
 constexpr float kFollowShare = 1.0f / 3;  // Of the finger's travel.
-constexpr float kTurnShare = 0.25f;  // Of the screen's width, which the strip must have moved.
+constexpr float kTurnShare = 0.25f;       // Of the screen's width, which the strip must have moved.
 
 }  // namespace
 
@@ -22,8 +20,6 @@ void LobbyMoveTarget::DeclareFields(Fields& fields) {
   fields.Required("targetList", targetList);
   fields.Required("btnList", btnList);
   fields.Required("lobbyForm", lobbyForm);
-  fields.Required("packGiftBtn", packGiftBtn); //@2
-  fields.Required("shopPlate", shopPlate); //@2
 }
 
 void LobbyMoveTarget::OnCreate() {
@@ -53,8 +49,6 @@ void LobbyMoveTarget::TurnSelect(int page) {
     return rect->SetAnchoredPosition(PlaceOf(page));
   }
   SlideTo(page);
-  if (page == LobbyPage::kShop) shopPlate->OnOpen(nullptr); //@2
-  if (page == LobbyPage::kHome) packGiftBtn->OnShow(); //@2
 }
 
 void LobbyMoveTarget::Select(int page) {
@@ -74,7 +68,9 @@ bool LobbyMoveTarget::AcceptsDrag(Vec2) const { return lobbyForm->CanMove() && !
 
 void LobbyMoveTarget::OnBeginDrag(const PointerEvent&) {
   Tween::KillAll(rect);
-  const auto distance = [this](const SceneObject* page) { return std::abs(page->Position().x - Node().Position().x); };
+  const auto distance = [this](const SceneObject* page) {
+    return std::abs(page->Position().x - Node().Position().x);
+  };
   Select(static_cast<int>(std::ranges::min_element(targetList, {}, distance) - targetList.begin()));
   m_MoveDistance = 0;
 }

@@ -8,8 +8,6 @@
 namespace orvane {
 
 class LobbyForm;
-class PackGiftBtn; //@2
-class ShopPlate; //@2
 
 // Turns the lobby's pages, by swipe and by tab.
 class LobbyMoveTarget : public Component, public DragHandler {
@@ -39,8 +37,6 @@ class LobbyMoveTarget : public Component, public DragHandler {
   std::vector<Handle<SceneObject>> targetList;
   std::vector<Handle<LobbyBtn>> btnList;
   Handle<LobbyForm> lobbyForm;
-  Handle<PackGiftBtn> packGiftBtn; //@2
-  Handle<ShopPlate> shopPlate; //@2
   int m_CurIndex = LobbyPage::kHome;
   float m_MoveDistance = 0;
 };

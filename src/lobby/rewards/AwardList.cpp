@@ -4,9 +4,7 @@ namespace orvane {
 
 ORVANE_COMPONENT(AwardList);
 
-void AwardList::DeclareFields(Fields& fields) {
-  fields.Required("itemTemplate", itemTemplate);
-}
+void AwardList::DeclareFields(Fields& fields) { fields.Required("itemTemplate", itemTemplate); }
 
 void AwardList::Show(const Awards& awards) {
   Node().DestroyChildren();

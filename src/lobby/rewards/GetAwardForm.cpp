@@ -38,7 +38,8 @@ void GetAwardForm::OnClose(bool isShutdown, const UserData& userData, bool isPop
   GuiForm::OnClose(isShutdown, userData, isPopStack);
   if (isShutdown) return;
   std::vector<PropFlyController::Departure> departures;
-  for (const AwardItem* item : awardRoot->Items()) departures.push_back({item->PropType(), item->Node().Position()});
+  for (const AwardItem* item : awardRoot->Items())
+    departures.push_back({item->PropType(), item->Node().Position()});
   PropFlyController::Ins()->FlyAwards(std::move(departures), kFlightTime);
   awardRoot->Show({});
 }

@@ -7,7 +7,11 @@ namespace orvane {
 namespace {
 
 Awards StarterAwards() {
-  return {{PropType::Coin, 500}, {PropType::Bomb, 1}, {PropType::LineOfSight, 1}, {PropType::HourGlass, 1}, {PropType::UnLimitEnergy, 30}};
+  return {{PropType::Coin, 500},
+          {PropType::Bomb, 1},
+          {PropType::LineOfSight, 1},
+          {PropType::HourGlass, 1},
+          {PropType::UnLimitEnergy, 30}};
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+
 #include "host/ui/Button.h"
 #include "host/ui/Image.h"
 #include "playerdata/records/LocalWXShareData.h"
@@ -16,8 +17,8 @@ class ShareOrAdButton : public Component {
  public:
   void DeclareFields(Fields& fields) override;
 
-  // A tap asks `before`, if there is one, then shows the advert, and runs `action` once that has been watched.
-  // Both end with the owner of `action`.
+  // A tap asks `before`, if there is one, then shows the advert, and runs `action` once that has been
+  // watched. Both end with the owner of `action`.
   void AddListener(std::function<bool()> before, Callback<> action);
   void SetNextShareOrAD();
 

@@ -42,7 +42,8 @@ Routine TreasureChestForm::OpenChest(bool isOpenGetAward) {
   } else {
     Award::GetAwardNoPop(awards);
     float time = kFlightTime;
-    for (const auto& [type, amount] : awards) PropFlyController::Ins()->FlyAward(type, treasureChest->Position(), time += kFlightTimeStep);
+    for (const auto& [type, amount] : awards)
+      PropFlyController::Ins()->FlyAward(type, treasureChest->Position(), time += kFlightTimeStep);
   }
   Close();
 }

@@ -53,7 +53,7 @@ std::string LocalPiggyBankData::GoodName() const { return fmt::format("{}元金�
 bool LocalPiggyBankData::IsPiggyBankOn() {
   const TimeSpan age = DateTime::Now() - m_ShowTime;
   if (age >= TimeSpan::zero() && age < kShowing) {
-    SetIsEndPopUp(false);
+    if (m_IsEndPopUp) SetIsEndPopUp(false);
     return true;
   }
   if (age > kShowing) SetShowTime(m_ShowTime + kStep * ((age - TimeSpan(1)) / kStep + 1));
@@ -61,13 +61,15 @@ bool LocalPiggyBankData::IsPiggyBankOn() {
 }
 
 int LocalPiggyBankData::GetPiggyBankPassCoin() {
-  return IsPiggyBankOn() && m_CurCoinCount != CurMaxCoinCount() ? TierOf(m_CurLevel).coinsPerWin : 0;
+  return IsPiggyBankOn() && !IsFull() ? TierOf(m_CurLevel).coinsPerWin : 0;
 }
 
-void LocalPiggyBankData::BuyPiggyBank() {
+void LocalPiggyBankData::BuyPiggyBank(Callback<> delivered) {
   // The record outlives every payment of the run.
-  PaymentSDK::Ins()->Pay(GoodName(), GoodId(),
-                         Callback<>::Unowned([this, coins = m_CurCoinCount] { DeliverPiggyBank(coins); }));
+  PaymentSDK::Ins()->Pay(GoodName(), GoodId(), Callback<>::Unowned([this, coins = m_CurCoinCount, delivered] {
+                           DeliverPiggyBank(coins);
+                           delivered();
+                         }));
 }
 
 void LocalPiggyBankData::DeliverPiggyBank(int coins) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "host/core/Callback.h"
 #include "host/core/DateTime.h"
 #include "playerdata/records/LocalData.h"
 
@@ -23,6 +24,7 @@ class LocalPiggyBankData : public LocalData<LocalPiggyBankData> {
 
   // What the bank's level gives and costs.
   int CurMaxCoinCount() const;
+  bool IsFull() const { return m_CurCoinCount == CurMaxCoinCount(); }
   std::array<int, 3> GetProgressCoins() const;
   int CurLevelPrice() const;
   std::string GoodId() const;
@@ -32,7 +34,8 @@ class LocalPiggyBankData : public LocalData<LocalPiggyBankData> {
   bool IsPiggyBankOn();
   // What a won level adds now.
   int GetPiggyBankPassCoin();
-  void BuyPiggyBank();
+  // `delivered` runs after the coins have been granted, and not if the payment fails.
+  void BuyPiggyBank(Callback<> delivered = nullptr);
   // Grants `coins` as a completed purchase, and starts the next bank.
   void DeliverPiggyBank(int coins);
   void ExpirePiggyBank();

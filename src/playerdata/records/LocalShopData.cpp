@@ -81,7 +81,7 @@ bool LocalShopData::IsUserHasOnlyOneGiftToBuy() {
     GiftPackBaseData& pack = OpenPack(row.Id);
     if (row.Style.LimitType != GiftPackLimitType::OnlyOne) continue;
     if (IsWindowOpen(row, pack.UnlockTime - std::chrono::seconds(1)) && pack.PurchaseTime.IsNever()) {
-      SetIsEndFirstChargeOn(false);
+      if (m_IsEndFirstChargeOn) SetIsEndFirstChargeOn(false);
       return true;
     }
     if (RollPassedWindow(row, pack)) return false;
@@ -94,7 +94,7 @@ bool LocalShopData::IsUserHasEveryDayGiftToBuy() {
     GiftPackBaseData& pack = OpenPack(row.Id);
     if (row.Style.LimitType != GiftPackLimitType::EveryDay) continue;
     if (IsWindowOpen(row, pack.UnlockTime)) {
-      SetIsTodayGiftEndOn(false);
+      if (m_IsTodayGiftEndOn) SetIsTodayGiftEndOn(false);
       return true;
     }
     if (RollPassedWindow(row, pack)) {

@@ -123,12 +123,27 @@ void UserDataManager::Data::SetIsCanGetNewRewardLocal(bool canGet) {
 
 void UserDataManager::Award::GetAward(Awards awards, bool canDouble) {
   GetAwardNoPop(awards);
+  // The form will refuse it, so nothing will fly.
+  if (GameEntry::UI().IsFormOpen<GetAwardForm>()) Announce(awards);
   GameEntry::UI().OpenUIForm<GetAwardForm>(GetAwardOpenArgs{std::move(awards), canDouble}, UIGroup::TopMost);
 }
 
 void UserDataManager::Award::GetAwardNoPop(const Awards& awards) {
   for (const auto& [type, amount] : awards) Grant(type, amount);
   Commit();
+}
+
+void UserDataManager::Award::Announce(PropType type) {
+  GameEntry::Event().Fire(OnPropAmountChangeEventArgs::Create(type));
+}
+
+void UserDataManager::Award::Announce(const Awards& awards) {
+  for (const auto& [type, amount] : awards) Announce(type);
+}
+
+void UserDataManager::Award::GetAwardAnnounced(const Awards& awards) {
+  GetAwardNoPop(awards);
+  Announce(awards);
 }
 
 void UserDataManager::Award::GetTreasureChest(Awards awards, bool isOpenGetAward) {
