@@ -84,6 +84,7 @@ void GridLayout::DeclareFields(Fields& fields) {
   fields.Required("cellSize", m_CellSize);
   fields.Optional("columns", m_Columns);
   fields.Optional("rows", m_Rows);
+  fields.Optional("centerLastRow", m_CenterLastRow);
 }
 
 void GridLayout::SetColumnCount(int columns) {
@@ -106,7 +107,8 @@ Vec2 GridLayout::Plan(const std::vector<RectTransform*>& children, std::vector<R
                                                : thatFit,
                                  1, count);
   for (int i = 0; i < count; ++i) {
-    const Vec2 min = Vec2(i % columns, -(i / columns)) * step - Vec2(0, m_CellSize.y);
+    Vec2 min = Vec2(i % columns, -(i / columns)) * step - Vec2(0, m_CellSize.y);
+    if (m_CenterLastRow && i >= count - count % columns) min.x += step.x * static_cast<float>(columns - count % columns) / 2;
     boxes.push_back({min, min + m_CellSize});
   }
   return Vec2(columns, (count + columns - 1) / columns) * step - Spacing();

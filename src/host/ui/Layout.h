@@ -59,6 +59,7 @@ class GridLayout final : public Layout {
   Vec2 m_CellSize{100, 100};
   int m_Columns = 0;
   int m_Rows = 0;
+  bool m_CenterLastRow = false;
 };
 
 // Beside a child of a layout: leaves that child alone.

@@ -2,6 +2,7 @@
 
 #include "framework/GameEntry.h"
 #include "lobby/collect/CollectTask.h"
+#include "lobby/keys/LevelKeys.h"
 #include "lobby/packs/FirstChargeOpenArgs.h"
 #include "playerdata/records/LocalBattleData.h"
 #include "playerdata/records/LocalPiggyBankData.h"
@@ -41,27 +42,31 @@ void QueueCollectTask(const LobbyVisit& visit) {
   GameEntry::UI().PushFormToStack<CollectTaskForm>(UIGroup::Main);
 }
 
-void QueueLevelKeys() { GameEntry::UI().PushFormToStack<LevelKeyForm>(UIGroup::Main); }
+void QueueLevelKeys() {
+  if (!LevelKeys::Record().IsTodayPopUp()) {
+    LevelKeys::Record().SetIsTodayPopUp(true);
+  } else if (!LevelKeys::RestartIfExpired()) {
+    return;
+  }
+  GameEntry::UI().PushFormToStack<LevelKeyForm>(UIGroup::Main);
+}
 
 // The shop's tests change what is stored, so their order matters.
 void QueueGiftPack(const LobbyVisit& visit) {
   const auto firstCharge = [](std::string_view reason, bool hasEnded) {
     Log::Info(reason);
-    GameEntry::UI().PushFormToStack<FirstChargeForm>(
-        UIGroup::PopUp, FirstChargeOpenArgs{hasEnded, GiftPackLimitType::OnlyOne});
+    GameEntry::UI().PushFormToStack<FirstChargeForm>(UIGroup::PopUp, FirstChargeOpenArgs{hasEnded, GiftPackLimitType::OnlyOne});
   };
   const auto todayGift = [](std::string_view reason, bool hasEnded) {
     Log::Info(reason);
-    GameEntry::UI().PushFormToStack<TodayGiftForm>(
-        UIGroup::PopUp, FirstChargeOpenArgs{hasEnded, GiftPackLimitType::EveryDay});
+    GameEntry::UI().PushFormToStack<TodayGiftForm>(UIGroup::PopUp, FirstChargeOpenArgs{hasEnded, GiftPackLimitType::EveryDay});
   };
   LocalShopData& shop = Shop();
   if (shop.IsOnlyOneGiftFresh()) {
     firstCharge("首充刷新弹出", false);
   } else if (BattlesToday() == 1 && shop.IsUserHasOnlyOneGiftToBuy() && !visit.isFirst) {
     firstCharge("首充玩一局弹出", false);
-  } else if (!shop.IsUserHasOnlyOneGiftToBuy() && !shop.IsEndFirstChargeOn() &&
-             !shop.IsUserHadPurchaseOnlyOne()) {
+  } else if (!shop.IsUserHasOnlyOneGiftToBuy() && !shop.IsEndFirstChargeOn() && !shop.IsUserHadPurchaseOnlyOne()) {
     firstCharge("首充过期弹出", true);
   } else if (shop.IsEveryDayGiftFresh()) {
     todayGift("每日刷新弹出", false);
@@ -75,8 +80,7 @@ void QueueGiftPack(const LobbyVisit& visit) {
 void QueuePiggyBank() {
   auto& bank = UserDataManager::LocalData<LocalPiggyBankData>();
   const bool isOn = bank.IsPiggyBankOn();
-  if (!isOn && !bank.IsEndPopUp())
-    return GameEntry::UI().PushFormToStack<PiggyBankForm>(UIGroup::PopUp, true);
+  if (!isOn && !bank.IsEndPopUp()) return GameEntry::UI().PushFormToStack<PiggyBankForm>(UIGroup::PopUp, true);
   const bool isNewPeriod = bank.IsRefresh();
   if (!isOn) return;
 
@@ -97,7 +101,6 @@ void QueuePiggyBank() {
 void QueueEntryPopUps(const LobbyVisit& visit) {
   QueueWelcome();
   if (Data::UserCurLevel() < kFirstLevelWithPopUps) return;
-  if (!Content::Has("PiggyBankForm")) return;
   QueueCollectTask(visit);
   QueueLevelKeys();
   if (!Shop().IsShowPayment()) return;

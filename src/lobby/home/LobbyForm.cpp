@@ -1,7 +1,6 @@
 #include "lobby/home/LobbyForm.h"
 
 #include <charconv>
-
 #include "framework/feedback/UIExtend.h"
 #include "framework/values/StringUtil.h"
 #include "host/engine/Application.h"
@@ -9,9 +8,11 @@
 #include "lobby/collect/CollectTask.h"
 #include "lobby/collect/CollectTaskPlate.h"
 #include "lobby/collect/CollectTaskRewardAnim.h"
+#include "lobby/draw/PrizeDrawPlate.h"
 #include "lobby/fly/PropFlyController.h"
 #include "lobby/home/LobbyMoveTarget.h"
 #include "lobby/packs/FirstChargeOpenArgs.h"
+#include "lobby/widgets/TimedOfferBtn.h"
 #include "platform/channel/ChannelSDKManager.h"
 #include "platform/wechat/WXSDK.h"
 
@@ -49,6 +50,10 @@ void LobbyForm::DeclareFields(Fields& fields) {
   fields.Required("editorPlate", editorPlate);
   fields.Required("levelInputField", levelInputField);
   fields.Required("editorStartButton", editorStartButton);
+  fields.Required("signPlate", signPlate);
+  fields.Required("prizeDrawPlate", prizeDrawPlate);
+  fields.Required("levelUpPlate", levelUpPlate);
+  fields.Required("shopPlate", shopPlate);
   fields.Required("collectTaskPlate", collectTaskPlate);
   fields.Required("collectTaskRewardAnim", collectTaskRewardAnim);
   fields.Required("signBtn", signBtn);
@@ -65,9 +70,11 @@ void LobbyForm::DeclareFields(Fields& fields) {
   fields.Required("panelMask", panelMask);
 }
 
-std::vector<LobbyPlate*> LobbyForm::Plates() const { return {collectTaskPlate.Get()}; }
+std::vector<LobbyPlate*> LobbyForm::Plates() const {
+  return {signPlate, prizeDrawPlate, levelUpPlate, shopPlate, collectTaskPlate};
+}
 
-bool LobbyForm::CanMove() const { return true; }
+bool LobbyForm::CanMove() const { return !prizeDrawPlate->IsDrawing(); }
 
 void LobbyForm::OnInit(const UserData& userData) {
   GuiForm::OnInit(userData);
@@ -76,9 +83,7 @@ void LobbyForm::OnInit(const UserData& userData) {
 }
 
 void LobbyForm::WireButtons() {
-  const auto turnTo = [this](int page) {
-    return [this, page] { Node().Get<LobbyMoveTarget>()->TurnSelect(page); };
-  };
+  const auto turnTo = [this](int page) { return [this, page] { Node().Get<LobbyMoveTarget>()->TurnSelect(page); }; };
   signBtn->onClick.Add(this, turnTo(LobbyPage::kSign));
   prizeDrawBtn->onClick.Add(this, turnTo(LobbyPage::kPrizeDraw));
   packGiftBtn->onClick.Add(this, turnTo(LobbyPage::kShop));
@@ -89,10 +94,8 @@ void LobbyForm::WireButtons() {
   recommendBtn->onClick.Add(this, Opener<WXRecommendForm>(UIGroup::PopUp));
   addToMyAppBtn->onClick.Add(this, Opener<AddToMyAppForm>(UIGroup::PopUp));
   wxShareToGroupBtn->onClick.Add(this, [] { WXSDK::Instance().Share(); });
-  firstChargeBtn->onClick.Add(
-      this, Opener<FirstChargeForm>(UIGroup::PopUp, FirstChargeOpenArgs{false, GiftPackLimitType::OnlyOne}));
-  todayGiftBtn->onClick.Add(
-      this, Opener<TodayGiftForm>(UIGroup::PopUp, FirstChargeOpenArgs{false, GiftPackLimitType::EveryDay}));
+  firstChargeBtn->onClick.Add(this, Opener<FirstChargeForm>(UIGroup::PopUp, FirstChargeOpenArgs{false, GiftPackLimitType::OnlyOne}));
+  todayGiftBtn->onClick.Add(this, Opener<TodayGiftForm>(UIGroup::PopUp, FirstChargeOpenArgs{false, GiftPackLimitType::EveryDay}));
   piggyBankBtn->onClick.Add(this, Opener<PiggyBankForm>(UIGroup::PopUp));
 }
 
@@ -102,9 +105,9 @@ void LobbyForm::OnOpen(const UserData& userData) {
   // The rewards are about to fly to the home page's buttons.
   Node().Get<LobbyMoveTarget>()->TurnSelect(LobbyPage::kHome);
   for (LobbyPlate* plate : Plates()) plate->OnOpen(userData);
+  for (TimedOfferBtn* offer : Node().GetAllInChildren<TimedOfferBtn>()) offer->Show();
   const bool isOnWeChat = ChannelSDKManager::Instance()->GetChannelName() == kWeChatChannel;
-  for (const Button* button : {recommendBtn, addToMyAppBtn, wxShareToGroupBtn})
-    button->Node().SetActive(isOnWeChat);
+  for (const Button* button : {recommendBtn, addToMyAppBtn, wxShareToGroupBtn}) button->Node().SetActive(isOnWeChat);
   editorPlate->SetActive(Application::IsEditor());
   curLevelText->SetText(StringUtil::DigitToString(UserDataManager::Data::UserCurLevel() + 1));
 }
@@ -134,8 +137,7 @@ Task<> LobbyForm::GetCollectTaskReward() {
   const CollectTaskData* stage = CollectTask::PayFinishedStage();
   if (!stage) co_return;
   collectTaskPlate->ShowFinished(*stage);
-  co_await collectTaskRewardAnim->NewMoveParabola(collectTaskRewardAnim->Node().Position(),
-                                                  Node().Position());
+  co_await collectTaskRewardAnim->NewMoveParabola(collectTaskRewardAnim->Node().Position(), Node().Position());
   collectTaskRewardAnim->Node().Get<CollectAimIcon>()->SetActive(true);
   commonMask->Node().SetActive(true);
   commonMask->OnShow({this, [this, stage] { m_RewardLanding = LandCollectTaskReward(stage->Award.Type); }});
@@ -145,8 +147,7 @@ Task<> LobbyForm::GetCollectTaskReward() {
 Task<> LobbyForm::LandCollectTaskReward(PropType type) {
   SceneObject& icon = collectTaskRewardAnim->Node();
   icon.Get<CollectAimIcon>()->SetActive(false);
-  co_await collectTaskRewardAnim->FlyToEnd(icon.Position(), PropFlyController::Ins()->BarPosition(type),
-                                           type);
+  co_await collectTaskRewardAnim->FlyToEnd(icon.Position(), PropFlyController::Ins()->BarPosition(type), type);
   collectTaskPlate->RefreshProgress();
 }
 

@@ -10,6 +10,7 @@ namespace orvane {
 
 class CollectTaskPlate;
 class CollectTaskRewardAnim;
+class PrizeDrawPlate;
 
 // The lobby: five pages under the bars. It opens masked, and the lobby procedure lifts the mask.
 class LobbyForm : public GuiForm {
@@ -39,6 +40,10 @@ class LobbyForm : public GuiForm {
   Handle<SceneObject> editorPlate;
   Handle<InputField> levelInputField;
   Handle<Button> editorStartButton;
+  Handle<LobbyPlate> signPlate;
+  Handle<PrizeDrawPlate> prizeDrawPlate;
+  Handle<LobbyPlate> levelUpPlate;
+  Handle<LobbyPlate> shopPlate;
   Handle<CollectTaskPlate> collectTaskPlate;
   Handle<CollectTaskRewardAnim> collectTaskRewardAnim;
   Handle<Button> signBtn;

@@ -2,6 +2,8 @@
 
 #include "framework/screen/ScreenAUtil.h"
 #include "lobby/home/LobbyForm.h"
+#include "lobby/shop/PackGiftBtn.h"
+#include "lobby/shop/ShopPlate.h"
 
 namespace orvane {
 
@@ -9,7 +11,7 @@ namespace {
 
 constexpr float kSlideSeconds = 0.3f;
 constexpr float kFollowShare = 1.0f / 3;  // Of the finger's travel.
-constexpr float kTurnShare = 0.25f;       // Of the screen's width, which the strip must have moved.
+constexpr float kTurnShare = 0.25f;  // Of the screen's width, which the strip must have moved.
 
 }  // namespace
 
@@ -20,6 +22,8 @@ void LobbyMoveTarget::DeclareFields(Fields& fields) {
   fields.Required("targetList", targetList);
   fields.Required("btnList", btnList);
   fields.Required("lobbyForm", lobbyForm);
+  fields.Required("packGiftBtn", packGiftBtn);
+  fields.Required("shopPlate", shopPlate);
 }
 
 void LobbyMoveTarget::OnCreate() {
@@ -49,6 +53,8 @@ void LobbyMoveTarget::TurnSelect(int page) {
     return rect->SetAnchoredPosition(PlaceOf(page));
   }
   SlideTo(page);
+  if (page == LobbyPage::kShop) shopPlate->OnOpen(nullptr);
+  if (page == LobbyPage::kHome) packGiftBtn->OnShow();
 }
 
 void LobbyMoveTarget::Select(int page) {
@@ -68,9 +74,7 @@ bool LobbyMoveTarget::AcceptsDrag(Vec2) const { return lobbyForm->CanMove() && !
 
 void LobbyMoveTarget::OnBeginDrag(const PointerEvent&) {
   Tween::KillAll(rect);
-  const auto distance = [this](const SceneObject* page) {
-    return std::abs(page->Position().x - Node().Position().x);
-  };
+  const auto distance = [this](const SceneObject* page) { return std::abs(page->Position().x - Node().Position().x); };
   Select(static_cast<int>(std::ranges::min_element(targetList, {}, distance) - targetList.begin()));
   m_MoveDistance = 0;
 }

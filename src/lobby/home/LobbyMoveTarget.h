@@ -8,6 +8,8 @@
 namespace orvane {
 
 class LobbyForm;
+class PackGiftBtn;
+class ShopPlate;
 
 // Turns the lobby's pages, by swipe and by tab.
 class LobbyMoveTarget : public Component, public DragHandler {
@@ -37,6 +39,8 @@ class LobbyMoveTarget : public Component, public DragHandler {
   std::vector<Handle<SceneObject>> targetList;
   std::vector<Handle<LobbyBtn>> btnList;
   Handle<LobbyForm> lobbyForm;
+  Handle<PackGiftBtn> packGiftBtn;
+  Handle<ShopPlate> shopPlate;
   int m_CurIndex = LobbyPage::kHome;
   float m_MoveDistance = 0;
 };

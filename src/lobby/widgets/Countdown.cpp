@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "host/ui/Text.h"
+
 namespace orvane {
 
 namespace Countdown {
@@ -32,6 +34,14 @@ std::string Glyphs(TimeSpan left) {
 
 std::string Minutes(TimeSpan left) {
   return fmt::format("{:02}:{:02}", WholeSeconds(left) / 60, WholeSeconds(left) % 60);
+}
+
+Routine Until(Text* label, DateTime end) {
+  for (;;) {
+    label->SetText(Words(end - DateTime::Now()));
+    if (DateTime::Now() >= end) co_return;
+    co_await Seconds(kTickSeconds);
+  }
 }
 
 }  // namespace Countdown

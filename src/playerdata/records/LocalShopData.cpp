@@ -8,8 +8,6 @@ namespace {
 
 using std::chrono::hours;
 
-constexpr int kFirstChargePack = 0;
-constexpr int kDailyPack = 1;
 constexpr int kDefaultAdTimes = 5;
 
 const MapTable<GiftPackData>& Packs() { return *GlobalDataTable::Tables()->TbGiftPackData; }

@@ -25,6 +25,9 @@ struct GiftPackBaseData {
 // `DisappearTime`.
 class LocalShopData : public LocalData<LocalShopData> {
  public:
+  static constexpr int kFirstChargePack = 0;  // Ids in the table of packs.
+  static constexpr int kDailyPack = 1;
+
   void InitDefaults();
 
   bool IsShowPayment() const { return true; }

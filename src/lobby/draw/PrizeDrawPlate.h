@@ -1,0 +1,44 @@
+#pragma once
+
+#include <deque>
+#include "lobby/draw/PrizeDrawItem.h"
+#include "lobby/rewards/ShareOrAdButton.h"
+#include "lobby/widgets/LobbyPlate.h"
+
+namespace orvane {
+
+// The prize draw's page. The prize is chosen when the draw is paid for, and a light then runs round to it.
+class PrizeDrawPlate : public LobbyPlate {
+ public:
+  void DeclareFields(Fields& fields) override;
+
+  void OnInit(const UserData& userData) override;
+  void OnOpen(const UserData&) override { FollowCalendar(); }
+  void OnClose(const UserData&) override { GrantOwedPrizes(); }
+
+  bool IsDrawing() const { return !m_Draw.IsDone(); }
+
+ private:
+  void OnQuit() override { GrantOwedPrizes(); }
+  bool IsCanADPrizeDraw();
+  void OnClickAdPrizeDrawBtn();
+  void OnClickPrizeDrawBtn();
+  void StartDraw();
+  Routine Draw();
+  Routine SpinTo(int winner);
+  void GrantOwedPrizes();
+  void ShowCounts();
+  Routine FollowCalendar();
+
+  Handle<Button> probabilityBtn;
+  Handle<ShareOrAdButton> adPrizeDrawBtn;
+  Handle<Button> prizeDrawBtn;
+  Handle<Text> costText;
+  std::vector<Handle<PrizeDrawItem>> prizeDrawItemList;
+  Handle<Text> remainTimeText;
+  Handle<Text> allRemainTimeText;
+  Routine m_Draw;
+  std::deque<int> m_OwedSlots;  // More than one when an advert is answered during a draw.
+};
+
+}  // namespace orvane

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "framework/ui/PopUpBase.h"
+
+namespace orvane {
+
+// The switches, and the way to the terms and the privacy policy.
+class SettingForm : public PopUpBase {
+ public:
+  void DeclareFields(Fields& fields) override;
+
+ private:
+  void OnInit(const UserData& userData) override;
+
+  Handle<Button> PrivicyButton;
+  Handle<Button> ServicyButton;
+};
+
+}  // namespace orvane

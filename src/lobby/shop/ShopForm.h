@@ -1,0 +1,20 @@
+#pragma once
+
+#include "lobby/shop/ShopPlate.h"
+#include "lobby/widgets/ClosableForm.h"
+
+namespace orvane {
+
+// The shop outside the lobby.
+class ShopForm : public ClosableForm {
+ public:
+  void DeclareFields(Fields& fields) override;
+
+ private:
+  void OnInit(const UserData& userData) override;
+  void OnOpen(const UserData& userData) override;
+
+  Handle<ShopPlate> shopPlate;
+};
+
+}  // namespace orvane
