@@ -108,7 +108,8 @@ Vec2 GridLayout::Plan(const std::vector<RectTransform*>& children, std::vector<R
                                  1, count);
   for (int i = 0; i < count; ++i) {
     Vec2 min = Vec2(i % columns, -(i / columns)) * step - Vec2(0, m_CellSize.y);
-    if (m_CenterLastRow && i >= count - count % columns) min.x += step.x * static_cast<float>(columns - count % columns) / 2;
+    if (m_CenterLastRow && i >= count - count % columns)
+      min.x += step.x * static_cast<float>(columns - count % columns) / 2;
     boxes.push_back({min, min + m_CellSize});
   }
   return Vec2(columns, (count + columns - 1) / columns) * step - Spacing();

@@ -2,11 +2,11 @@
 
 #include "config/GlobalDataTable.h"
 #include "framework/GameEntry.h"
+#include "framework/feedback/RedPoint.h"
 #include "framework/feedback/UIExtend.h"
 #include "host/core/Random.h"
 #include "host/core/Time.h"
 #include "lobby/bars/BuyCoinForm.h"
-#include "framework/feedback/RedPoint.h"
 #include "playerdata/records/LocalPrizeDrawData.h"
 
 namespace orvane {
@@ -61,11 +61,13 @@ void PrizeDrawPlate::DeclareFields(Fields& fields) {
 }
 
 void PrizeDrawPlate::OnInit(const UserData&) {
-  adPrizeDrawBtn->AddListener([this] { return IsCanADPrizeDraw(); }, {this, &PrizeDrawPlate::OnClickAdPrizeDrawBtn});
+  adPrizeDrawBtn->AddListener([this] { return IsCanADPrizeDraw(); },
+                              {this, &PrizeDrawPlate::OnClickAdPrizeDrawBtn});
   prizeDrawBtn->onClick.Add(this, &PrizeDrawPlate::OnClickPrizeDrawBtn);
   probabilityBtn->onClick.Add(this, [] { GameEntry::UI().OpenUIForm<PrizeDrawProbabilityForm>(); });
   costText->SetText(std::to_string(GlobalDataTable::Numbers().PrizeDrawCost));
-  for (int slot = 0; slot < std::ssize(prizeDrawItemList); ++slot) prizeDrawItemList[slot]->Init(PrizeOf(slot).Type, PrizeOf(slot).Amount);
+  for (int slot = 0; slot < std::ssize(prizeDrawItemList); ++slot)
+    prizeDrawItemList[slot]->Init(PrizeOf(slot).Type, PrizeOf(slot).Amount);
 }
 
 Routine PrizeDrawPlate::FollowCalendar() {
@@ -76,8 +78,10 @@ Routine PrizeDrawPlate::FollowCalendar() {
 }
 
 void PrizeDrawPlate::ShowCounts() {
-  remainTimeText->SetText(fmt::format("今日剩余次数：{}/{}", Record().RemainFreeTime(), GlobalDataTable::Numbers().PrizeDrawFreeTime));
-  allRemainTimeText->SetText(fmt::format("每日剩余抽奖次数：{}/{}", Record().AllRemainTime(), LocalPrizeDrawData::kDrawsPerDay));
+  remainTimeText->SetText(fmt::format("今日剩余次数：{}/{}", Record().RemainFreeTime(),
+                                      GlobalDataTable::Numbers().PrizeDrawFreeTime));
+  allRemainTimeText->SetText(
+      fmt::format("每日剩余抽奖次数：{}/{}", Record().AllRemainTime(), LocalPrizeDrawData::kDrawsPerDay));
   RedPointManager::Instance().SetRedPointActive(RedPointType::PrizeDrawBtn, HasAdvertDraws());
 }
 

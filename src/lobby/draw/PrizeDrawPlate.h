@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+
 #include "lobby/draw/PrizeDrawItem.h"
 #include "lobby/rewards/ShareOrAdButton.h"
 #include "lobby/widgets/LobbyPlate.h"

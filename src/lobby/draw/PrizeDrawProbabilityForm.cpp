@@ -19,7 +19,8 @@ void PrizeOddsItem::DeclareFields(Fields& fields) {
 void PrizeOddsItem::Init(const PrizeDrawData& prize, int totalWeight) {
   ShowPropIcon(iconImage, prize.Type);
   const std::string_view name = EnumToResUtil::GetPropName(prize.Type);
-  nameText->SetText(prize.Type == PropType::UnLimitEnergy ? fmt::format("{} {}分钟", name, prize.Amount) : fmt::format("{} ×{}", name, prize.Amount));
+  nameText->SetText(prize.Type == PropType::UnLimitEnergy ? fmt::format("{} {}分钟", name, prize.Amount)
+                                                          : fmt::format("{} ×{}", name, prize.Amount));
   oddsText->SetText(fmt::format("{:.2f}%", 100 * ShareOf(prize.Weight, totalWeight)));
 }
 
@@ -34,7 +35,8 @@ void PrizeDrawProbabilityForm::OnInit(const UserData& userData) {
   const std::vector<PrizeDrawData>& prizes = GlobalDataTable::Numbers().LobbyPrizeDrawData;
   int totalWeight = 0;
   for (const PrizeDrawData& prize : prizes) totalWeight += prize.Weight;
-  for (const PrizeDrawData& prize : prizes) rowTemplate->Instantiate<PrizeOddsItem>(rowRoot)->Init(prize, totalWeight);
+  for (const PrizeDrawData& prize : prizes)
+    rowTemplate->Instantiate<PrizeOddsItem>(rowRoot)->Init(prize, totalWeight);
 }
 
 }  // namespace orvane

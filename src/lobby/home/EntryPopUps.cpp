@@ -55,18 +55,21 @@ void QueueLevelKeys() {
 void QueueGiftPack(const LobbyVisit& visit) {
   const auto firstCharge = [](std::string_view reason, bool hasEnded) {
     Log::Info(reason);
-    GameEntry::UI().PushFormToStack<FirstChargeForm>(UIGroup::PopUp, FirstChargeOpenArgs{hasEnded, GiftPackLimitType::OnlyOne});
+    GameEntry::UI().PushFormToStack<FirstChargeForm>(
+        UIGroup::PopUp, FirstChargeOpenArgs{hasEnded, GiftPackLimitType::OnlyOne});
   };
   const auto todayGift = [](std::string_view reason, bool hasEnded) {
     Log::Info(reason);
-    GameEntry::UI().PushFormToStack<TodayGiftForm>(UIGroup::PopUp, FirstChargeOpenArgs{hasEnded, GiftPackLimitType::EveryDay});
+    GameEntry::UI().PushFormToStack<TodayGiftForm>(
+        UIGroup::PopUp, FirstChargeOpenArgs{hasEnded, GiftPackLimitType::EveryDay});
   };
   LocalShopData& shop = Shop();
   if (shop.IsOnlyOneGiftFresh()) {
     firstCharge("首充刷新弹出", false);
   } else if (BattlesToday() == 1 && shop.IsUserHasOnlyOneGiftToBuy() && !visit.isFirst) {
     firstCharge("首充玩一局弹出", false);
-  } else if (!shop.IsUserHasOnlyOneGiftToBuy() && !shop.IsEndFirstChargeOn() && !shop.IsUserHadPurchaseOnlyOne()) {
+  } else if (!shop.IsUserHasOnlyOneGiftToBuy() && !shop.IsEndFirstChargeOn() &&
+             !shop.IsUserHadPurchaseOnlyOne()) {
     firstCharge("首充过期弹出", true);
   } else if (shop.IsEveryDayGiftFresh()) {
     todayGift("每日刷新弹出", false);
@@ -80,7 +83,8 @@ void QueueGiftPack(const LobbyVisit& visit) {
 void QueuePiggyBank() {
   auto& bank = UserDataManager::LocalData<LocalPiggyBankData>();
   const bool isOn = bank.IsPiggyBankOn();
-  if (!isOn && !bank.IsEndPopUp()) return GameEntry::UI().PushFormToStack<PiggyBankForm>(UIGroup::PopUp, true);
+  if (!isOn && !bank.IsEndPopUp())
+    return GameEntry::UI().PushFormToStack<PiggyBankForm>(UIGroup::PopUp, true);
   const bool isNewPeriod = bank.IsRefresh();
   if (!isOn) return;
 

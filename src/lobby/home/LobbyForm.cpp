@@ -1,6 +1,7 @@
 #include "lobby/home/LobbyForm.h"
 
 #include <charconv>
+
 #include "framework/feedback/UIExtend.h"
 #include "framework/values/StringUtil.h"
 #include "host/engine/Application.h"
@@ -83,7 +84,9 @@ void LobbyForm::OnInit(const UserData& userData) {
 }
 
 void LobbyForm::WireButtons() {
-  const auto turnTo = [this](int page) { return [this, page] { Node().Get<LobbyMoveTarget>()->TurnSelect(page); }; };
+  const auto turnTo = [this](int page) {
+    return [this, page] { Node().Get<LobbyMoveTarget>()->TurnSelect(page); };
+  };
   signBtn->onClick.Add(this, turnTo(LobbyPage::kSign));
   prizeDrawBtn->onClick.Add(this, turnTo(LobbyPage::kPrizeDraw));
   packGiftBtn->onClick.Add(this, turnTo(LobbyPage::kShop));
@@ -94,8 +97,10 @@ void LobbyForm::WireButtons() {
   recommendBtn->onClick.Add(this, Opener<WXRecommendForm>(UIGroup::PopUp));
   addToMyAppBtn->onClick.Add(this, Opener<AddToMyAppForm>(UIGroup::PopUp));
   wxShareToGroupBtn->onClick.Add(this, [] { WXSDK::Instance().Share(); });
-  firstChargeBtn->onClick.Add(this, Opener<FirstChargeForm>(UIGroup::PopUp, FirstChargeOpenArgs{false, GiftPackLimitType::OnlyOne}));
-  todayGiftBtn->onClick.Add(this, Opener<TodayGiftForm>(UIGroup::PopUp, FirstChargeOpenArgs{false, GiftPackLimitType::EveryDay}));
+  firstChargeBtn->onClick.Add(
+      this, Opener<FirstChargeForm>(UIGroup::PopUp, FirstChargeOpenArgs{false, GiftPackLimitType::OnlyOne}));
+  todayGiftBtn->onClick.Add(
+      this, Opener<TodayGiftForm>(UIGroup::PopUp, FirstChargeOpenArgs{false, GiftPackLimitType::EveryDay}));
   piggyBankBtn->onClick.Add(this, Opener<PiggyBankForm>(UIGroup::PopUp));
 }
 
@@ -107,7 +112,8 @@ void LobbyForm::OnOpen(const UserData& userData) {
   for (LobbyPlate* plate : Plates()) plate->OnOpen(userData);
   for (TimedOfferBtn* offer : Node().GetAllInChildren<TimedOfferBtn>()) offer->Show();
   const bool isOnWeChat = ChannelSDKManager::Instance()->GetChannelName() == kWeChatChannel;
-  for (const Button* button : {recommendBtn, addToMyAppBtn, wxShareToGroupBtn}) button->Node().SetActive(isOnWeChat);
+  for (const Button* button : {recommendBtn, addToMyAppBtn, wxShareToGroupBtn})
+    button->Node().SetActive(isOnWeChat);
   editorPlate->SetActive(Application::IsEditor());
   curLevelText->SetText(StringUtil::DigitToString(UserDataManager::Data::UserCurLevel() + 1));
 }
@@ -137,7 +143,8 @@ Task<> LobbyForm::GetCollectTaskReward() {
   const CollectTaskData* stage = CollectTask::PayFinishedStage();
   if (!stage) co_return;
   collectTaskPlate->ShowFinished(*stage);
-  co_await collectTaskRewardAnim->NewMoveParabola(collectTaskRewardAnim->Node().Position(), Node().Position());
+  co_await collectTaskRewardAnim->NewMoveParabola(collectTaskRewardAnim->Node().Position(),
+                                                  Node().Position());
   collectTaskRewardAnim->Node().Get<CollectAimIcon>()->SetActive(true);
   commonMask->Node().SetActive(true);
   commonMask->OnShow({this, [this, stage] { m_RewardLanding = LandCollectTaskReward(stage->Award.Type); }});
@@ -147,7 +154,8 @@ Task<> LobbyForm::GetCollectTaskReward() {
 Task<> LobbyForm::LandCollectTaskReward(PropType type) {
   SceneObject& icon = collectTaskRewardAnim->Node();
   icon.Get<CollectAimIcon>()->SetActive(false);
-  co_await collectTaskRewardAnim->FlyToEnd(icon.Position(), PropFlyController::Ins()->BarPosition(type), type);
+  co_await collectTaskRewardAnim->FlyToEnd(icon.Position(), PropFlyController::Ins()->BarPosition(type),
+                                           type);
   collectTaskPlate->RefreshProgress();
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 constexpr float kSlideSeconds = 0.3f;
 constexpr float kFollowShare = 1.0f / 3;  // Of the finger's travel.
-constexpr float kTurnShare = 0.25f;  // Of the screen's width, which the strip must have moved.
+constexpr float kTurnShare = 0.25f;       // Of the screen's width, which the strip must have moved.
 
 }  // namespace
 
@@ -74,7 +74,9 @@ bool LobbyMoveTarget::AcceptsDrag(Vec2) const { return lobbyForm->CanMove() && !
 
 void LobbyMoveTarget::OnBeginDrag(const PointerEvent&) {
   Tween::KillAll(rect);
-  const auto distance = [this](const SceneObject* page) { return std::abs(page->Position().x - Node().Position().x); };
+  const auto distance = [this](const SceneObject* page) {
+    return std::abs(page->Position().x - Node().Position().x);
+  };
   Select(static_cast<int>(std::ranges::min_element(targetList, {}, distance) - targetList.begin()));
   m_MoveDistance = 0;
 }

@@ -7,7 +7,8 @@ namespace orvane {
 namespace LevelKeys {
 
 TimeSpan TimeLeft() {
-  return Record().CurTaskStartTime() + std::chrono::hours(GlobalDataTable::Numbers().LevelKeyUpdateTime) - DateTime::Now();
+  return Record().CurTaskStartTime() + std::chrono::hours(GlobalDataTable::Numbers().LevelKeyUpdateTime) -
+         DateTime::Now();
 }
 
 bool RestartIfExpired() {

@@ -22,7 +22,8 @@ void FirstChargeBtn::Show() {
   if (type != GiftPackLimitType::OnlyOne) return;
   Log::Info("新手特惠是否打开：");
   if (Node().IsActiveSelf()) return Log::Info("商品打开");
-  const DateTime unlockTime = UserDataManager::LocalData<LocalShopData>().GetGiftPackUnLockTime(GiftPack::Limited(type).Id);
+  const DateTime unlockTime =
+      UserDataManager::LocalData<LocalShopData>().GetGiftPackUnLockTime(GiftPack::Limited(type).Id);
   Log::Info("商品不打开当前时间：{}  _ {}", DateTime::Now().ToString(), unlockTime.ToString());
 }
 
@@ -32,7 +33,8 @@ DateTime FirstChargeBtn::EndTime() { return GiftPack::EndTime(GiftPack::Limited(
 
 void FirstChargeBtn::OnEnded() {
   if (GiftPack::IsEndKnown(GiftPack::Limited(type))) return;
-  const auto form = type == GiftPackLimitType::OnlyOne ? TypeName<FirstChargeForm>() : TypeName<TodayGiftForm>();
+  const auto form =
+      type == GiftPackLimitType::OnlyOne ? TypeName<FirstChargeForm>() : TypeName<TodayGiftForm>();
   GameEntry::UI().OpenUIForm(form, FirstChargeOpenArgs{true, type}, UIGroup::PopUp);
 }
 

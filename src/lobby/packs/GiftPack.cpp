@@ -17,19 +17,26 @@ bool IsDaily(const GiftPackData& pack) { return pack.Style.LimitType == GiftPack
 }  // namespace
 
 const GiftPackData& Limited(GiftPackLimitType type) {
-  return GlobalDataTable::Tables()->TbGiftPackData->Get(type == GiftPackLimitType::EveryDay ? LocalShopData::kDailyPack : LocalShopData::kFirstChargePack);
+  return GlobalDataTable::Tables()->TbGiftPackData->Get(
+      type == GiftPackLimitType::EveryDay ? LocalShopData::kDailyPack : LocalShopData::kFirstChargePack);
 }
 
-bool IsLimited(const GiftPackData& pack) { return IsDaily(pack) || pack.Style.LimitType == GiftPackLimitType::OnlyOne; }
+bool IsLimited(const GiftPackData& pack) {
+  return IsDaily(pack) || pack.Style.LimitType == GiftPackLimitType::OnlyOne;
+}
 
 bool IsOnSale(const GiftPackData& pack) {
   if (!IsLimited(pack)) return true;
   return IsDaily(pack) ? Shop().IsUserHasEveryDayGiftToBuy() : Shop().IsUserHasOnlyOneGiftToBuy();
 }
 
-DateTime EndTime(const GiftPackData& pack) { return Shop().GetGiftPackUnLockTime(pack.Id) + std::chrono::hours(pack.ApperTime); }
+DateTime EndTime(const GiftPackData& pack) {
+  return Shop().GetGiftPackUnLockTime(pack.Id) + std::chrono::hours(pack.ApperTime);
+}
 
-bool IsEndKnown(const GiftPackData& pack) { return IsDaily(pack) ? Shop().IsTodayGiftEndOn() : Shop().IsEndFirstChargeOn(); }
+bool IsEndKnown(const GiftPackData& pack) {
+  return IsDaily(pack) ? Shop().IsTodayGiftEndOn() : Shop().IsEndFirstChargeOn();
+}
 
 void SetEndKnown(const GiftPackData& pack) {
   IsDaily(pack) ? Shop().SetIsTodayGiftEndOn(true) : Shop().SetIsEndFirstChargeOn(true);

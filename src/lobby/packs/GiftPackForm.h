@@ -36,7 +36,8 @@ class GiftPackForm : public ClosableForm {
 
 class FirstChargeForm : public GiftPackForm {
  public:
-  FirstChargeForm() : GiftPackForm({GiftPackLimitType::OnlyOne, "firstChargeBuyBtn", "firstChargeRemainTimeText"}) {}
+  FirstChargeForm()
+      : GiftPackForm({GiftPackLimitType::OnlyOne, "firstChargeBuyBtn", "firstChargeRemainTimeText"}) {}
 };
 
 class TodayGiftForm : public GiftPackForm {

@@ -63,10 +63,12 @@ void PiggyBankForm::OnOpen(const UserData& userData) {
 
 void PiggyBankForm::ShowBank() {
   const auto marks = Record().GetProgressCoins();
-  for (size_t mark = 0; mark < progressCoinTextList.size(); ++mark) progressCoinTextList[mark]->SetText(StringUtil::DigitToString(marks.at(mark)));
+  for (size_t mark = 0; mark < progressCoinTextList.size(); ++mark)
+    progressCoinTextList[mark]->SetText(StringUtil::DigitToString(marks.at(mark)));
   Tween::KillAll(progressImage);
   progressImage->SetFillAmount(0);
-  Tween::Fill(progressImage, ShareOf(Record().CurCoinCount(), Record().CurMaxCoinCount()), kFillSeconds).SetEase(Ease::Linear);
+  Tween::Fill(progressImage, ShareOf(Record().CurCoinCount(), Record().CurMaxCoinCount()), kFillSeconds)
+      .SetEase(Ease::Linear);
 
   priceText->SetText(PriceGlyphs(Record().CurLevelPrice()));
   priceText->Node().SetActive(IsBuyable());
@@ -94,7 +96,8 @@ void PiggyBankForm::OnClickCommonBtn() {
 void PiggyBankForm::Close() {
   if (IsClosing()) return;
   GuiForm::Close();
-  if (m_IsLast && Record().CurCoinCount() > 0) GameEntry::UI().OpenUIForm<PiggyBankTipForm>(nullptr, UIGroup::TopMost);
+  if (m_IsLast && Record().CurCoinCount() > 0)
+    GameEntry::UI().OpenUIForm<PiggyBankTipForm>(nullptr, UIGroup::TopMost);
 }
 
 void PiggyBankTipForm::DeclareFields(Fields& fields) {

@@ -35,11 +35,11 @@ Routine PiggyBankGuideItem::Anim() {
   co_await Tween::MoveAnchored(&nameText->Node(), m_OriNameTextPos, kStepSeconds).SetEase(Ease::Linear);
 }
 
-void PiggyBankArrowAnim::DeclareFields(Fields& fields) {
-  fields.Required("arrowImage", arrowImage);
-}
+void PiggyBankArrowAnim::DeclareFields(Fields& fields) { fields.Required("arrowImage", arrowImage); }
 
-Routine PiggyBankArrowAnim::Anim() { co_await Tween::Fill(arrowImage, 1, kStepSeconds).SetEase(Ease::Linear); }
+Routine PiggyBankArrowAnim::Anim() {
+  co_await Tween::Fill(arrowImage, 1, kStepSeconds).SetEase(Ease::Linear);
+}
 
 void PiggyBankInfoPlate::DeclareFields(Fields& fields) {
   InfoPlate::DeclareFields(fields);

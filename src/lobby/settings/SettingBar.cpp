@@ -24,7 +24,8 @@ void SettingBar::OnClick() {
 }
 
 void SettingBar::SpriteFresh() {
-  ShowSprite(btnImage, Switches().GetCheckedStateByType(effectType) == CheckedState::On ? "Setting_On" : "Setting_Off");
+  ShowSprite(btnImage,
+             Switches().GetCheckedStateByType(effectType) == CheckedState::On ? "Setting_On" : "Setting_Off");
 }
 
 }  // namespace orvane

@@ -38,14 +38,18 @@ void ShopCoinItem::Init(const ShopCoinData& data) {
 }
 
 void ShopCoinItem::ShowAdvertsLeft() {
-  if (m_ShopCoinData && IsForAdvert(*m_ShopCoinData)) remainTimeText->SetText(std::to_string(Shop().RemainAdTimes()));
+  if (m_ShopCoinData && IsForAdvert(*m_ShopCoinData))
+    remainTimeText->SetText(std::to_string(Shop().RemainAdTimes()));
 }
 
 // The answer may outlast the item, so the goods do not depend on it.
 void ShopCoinItem::OnClickBuyBtn() {
   const ShopCoinData& data = *m_ShopCoinData;
-  const auto grant = [&data] { UserDataManager::Award::GetAward({{PropType::Coin, data.CoinAmount}}, false); };
-  if (!IsForAdvert(data)) return PaymentSDK::Ins()->Pay(data.GoodName, data.Commodity, Callback<>::Unowned(grant));
+  const auto grant = [&data] {
+    UserDataManager::Award::GetAward({{PropType::Coin, data.CoinAmount}}, false);
+  };
+  if (!IsForAdvert(data))
+    return PaymentSDK::Ins()->Pay(data.GoodName, data.Commodity, Callback<>::Unowned(grant));
 
   ShowAdvertsLeft();
   if (Shop().RemainAdTimes() <= 0) return;

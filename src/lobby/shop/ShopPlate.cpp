@@ -41,15 +41,18 @@ void ShopPlate::OnInit(const UserData&) {
   const bool takesPayment = UserDataManager::LocalData<LocalShopData>().IsShowPayment();
   for (const GiftPackData& pack : tables.TbGiftPackData->DataList()) {
     if (!takesPayment) break;
-    const Template& card = pack.Style.LimitType == GiftPackLimitType::UnLimit ? *unlimitedPackTemplate : *packTemplate;
+    const Template& card =
+        pack.Style.LimitType == GiftPackLimitType::UnLimit ? *unlimitedPackTemplate : *packTemplate;
     m_GiftPackItems.emplace_back(card.Instantiate<GiftPackItem>(giftPacksRoot))->Init(pack);
   }
   for (const ShopCoinData& coins : tables.TbShopCoinData->DataList()) {
-    if (takesPayment || ShopCoinItem::IsForAdvert(coins)) m_ShopCoinItems.emplace_back(coinTemplate->Instantiate<ShopCoinItem>(coinsRoot))->Init(coins);
+    if (takesPayment || ShopCoinItem::IsForAdvert(coins))
+      m_ShopCoinItems.emplace_back(coinTemplate->Instantiate<ShopCoinItem>(coinsRoot))->Init(coins);
   }
   // The form has already given its own buttons their click.
   for (const SceneObject* root : {giftPacksRoot, coinsRoot}) {
-    for (Button* button : root->GetAllInChildren<Button>()) button->onClick.Add(this, &GuiForm::PlayClickFeedback);
+    for (Button* button : root->GetAllInChildren<Button>())
+      button->onClick.Add(this, &GuiForm::PlayClickFeedback);
   }
 }
 

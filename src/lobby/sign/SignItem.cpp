@@ -51,7 +51,8 @@ void SignItem::Init(int index) {
   signBtn->onClick.Add(this, &SignItem::Sign);
   titleText->SetText(fmt::format("第{}天", index + 1));
   const SignData& reward = RewardOf(index);
-  ShowSprite(iconImage, reward.Type == PropType::Energy ? EnumToResUtil::GetUnLimitEnergyIcon() : EnumToResUtil::GetPropIcon(reward.Type));
+  ShowSprite(iconImage, reward.Type == PropType::Energy ? EnumToResUtil::GetUnLimitEnergyIcon()
+                                                        : EnumToResUtil::GetPropIcon(reward.Type));
   amountText->SetText(StringUtil::DigitToString(reward.Amount));
   minutesObj->SetActive(reward.Type == PropType::UnLimitEnergy);
 }
@@ -59,7 +60,9 @@ void SignItem::Init(int index) {
 void SignItem::Show() {
   const int signedDays = Record().SignCount();
   const bool isDue = m_Index == signedDays && !Record().IsSignToday();
-  const SignState state = m_Index < signedDays ? SignState::Signed : isDue ? SignState::Signing : SignState::UnSigned;
+  const SignState state = m_Index < signedDays ? SignState::Signed
+                          : isDue              ? SignState::Signing
+                                               : SignState::UnSigned;
   if (std::exchange(m_SignState, state) == state) return;
   CancelTasks();
   OnChangeState(state);

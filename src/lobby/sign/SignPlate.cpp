@@ -36,14 +36,17 @@ void SignPlate::OnInit(const UserData&) {
 Routine SignPlate::FollowCalendar() {
   for (;;) {
     Show();
-    co_await Until([day = DateTime::Now(), count = Record().SignCount()] { return !day.IsToday() || count != Record().SignCount(); });
+    co_await Until([day = DateTime::Now(), count = Record().SignCount()] {
+      return !day.IsToday() || count != Record().SignCount();
+    });
   }
 }
 
 void SignPlate::Show() {
   for (SignItem* item : signItems) item->Show();
   sign7ReadyObj->SetActive(IsChestReady());
-  RedPointManager::Instance().SetRedPointActive(RedPointType::SignBtn, IsChestReady() || !Record().IsSignToday());
+  RedPointManager::Instance().SetRedPointActive(RedPointType::SignBtn,
+                                                IsChestReady() || !Record().IsSignToday());
 }
 
 void SignPlate::OnClickSign7Btn() {

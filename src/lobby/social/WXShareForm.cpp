@@ -19,9 +19,7 @@ int Progress() { return UserDataManager::LocalData<LocalWXShareData>().GroupShar
 ORVANE_COMPONENT(ShareAward);
 ORVANE_COMPONENT(WXShareForm);
 
-void ShareAward::DeclareFields(Fields& fields) {
-  fields.Required("getMask", getMask);
-}
+void ShareAward::DeclareFields(Fields& fields) { fields.Required("getMask", getMask); }
 
 void WXShareForm::DeclareFields(Fields& fields) {
   ClosableForm::DeclareFields(fields);
@@ -60,7 +58,8 @@ void WXShareForm::Refresh() {
 
 void WXShareForm::OnClickShareButton() {
   if (!HasSharesLeft()) return;
-  WXSDK::Instance().ShareToGroup({this, [] { GameEntry::UI().OpenUIForm<WXShareTipsForm>(nullptr, UIGroup::PopUp); }});
+  WXSDK::Instance().ShareToGroup(
+      {this, [] { GameEntry::UI().OpenUIForm<WXShareTipsForm>(nullptr, UIGroup::PopUp); }});
 }
 
 }  // namespace orvane

@@ -60,7 +60,8 @@ void LevelUpItem::Init(VaryBallType type) {
 
 void LevelUpItem::OnClickLevelUpBtn() {
   const int level = Record().GetLevel(m_VaryBallType);
-  if (level == TopLevelOf(m_VaryBallType) || !BuyCoinForm::SpendOrOffer(RowOf(m_VaryBallType, level).Cost)) return;
+  if (level == TopLevelOf(m_VaryBallType) || !BuyCoinForm::SpendOrOffer(RowOf(m_VaryBallType, level).Cost))
+    return;
   Record().LevelUp(m_VaryBallType);
   Init(m_VaryBallType);
 }

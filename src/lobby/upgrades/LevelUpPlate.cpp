@@ -4,9 +4,7 @@ namespace orvane {
 
 ORVANE_COMPONENT(LevelUpPlate);
 
-void LevelUpPlate::DeclareFields(Fields& fields) {
-  fields.Required("levelUpItemList", levelUpItemList);
-}
+void LevelUpPlate::DeclareFields(Fields& fields) { fields.Required("levelUpItemList", levelUpItemList); }
 
 void LevelUpPlate::OnInit(const UserData&) {
   int effect = static_cast<int>(VaryBallType::SlowDown);

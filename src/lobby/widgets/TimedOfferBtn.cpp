@@ -4,9 +4,7 @@
 
 namespace orvane {
 
-void TimedOfferBtn::DeclareFields(Fields& fields) {
-  fields.Required("remainTimeText", remainTimeText);
-}
+void TimedOfferBtn::DeclareFields(Fields& fields) { fields.Required("remainTimeText", remainTimeText); }
 
 void TimedOfferBtn::Show() {
   StopRoutines();
