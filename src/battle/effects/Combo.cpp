@@ -31,6 +31,7 @@ void Combo::DeclareFields(Fields& fields) {
   fields.Required("numSprite1", numSprite1);
   fields.Required("numSprite2", numSprite2);
   fields.Required("farthestX", m_FarthestX);
+  fields.Required("highestY", m_HighestY);
 }
 
 void Combo::OnShow(const UserData& info) {
@@ -44,7 +45,8 @@ void Combo::OnShow(const UserData& info) {
   numSprite1->SetSprite(count > 9 ? LoadPart("Num", count / 10) : LoadPart(count, tierName));
   numSprite2->SetSprite(count > 9 ? LoadPart("Num", count % 10) : nullptr);
 
-  const Vec3 start(std::clamp(args.Position.x, -m_FarthestX, m_FarthestX), args.Position.y, 0);
+  const Vec3 start(std::clamp(args.Position.x, -m_FarthestX, m_FarthestX),
+                   std::min(args.Position.y, m_HighestY), 0);
   Node().SetPosition(start);
   Tween::Move(&Node(), start + Vec3(0, 1, 0), 1).SetEase(Ease::OutExpo).OnComplete(this, &Combo::Hide);
 }

@@ -24,6 +24,7 @@ class Combo final : public BattleObject {
   Handle<SpriteRenderer> numSprite1;
   Handle<SpriteRenderer> numSprite2;
   float m_FarthestX = 0;  // Keeps the label on the screen.
+  float m_HighestY = 0;   // And below the top bar.
 };
 
 }  // namespace orvane
