@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -31,6 +32,13 @@ class Callback {
     Callback callback;
     callback.m_Function = std::move(function);
     return callback;
+  }
+
+  // The same call, made at most once by the result and all its copies.
+  Callback Once() const {
+    return Unowned([call = std::make_shared<Callback>(*this)](Args... args) {
+      std::exchange(*call, nullptr)(std::forward<Args>(args)...);
+    });
   }
 
   explicit operator bool() const { return m_Function && (!m_Owner || Object::Find(*m_Owner)); }

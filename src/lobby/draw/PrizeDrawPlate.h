@@ -20,7 +20,6 @@ class PrizeDrawPlate : public LobbyPlate {
   bool IsDrawing() const { return !m_Draw.IsDone(); }
 
  private:
-  void OnQuit() override { GrantOwedPrizes(); }
   bool IsCanADPrizeDraw();
   void OnClickAdPrizeDrawBtn();
   void OnClickPrizeDrawBtn();

@@ -120,7 +120,6 @@ void LobbyForm::OnOpen(const UserData& userData) {
 
 void LobbyForm::OnClose(bool isShutdown, const UserData& userData, bool isPopStack) {
   GuiForm::OnClose(isShutdown, userData, isPopStack);
-  if (isShutdown) return;
   for (LobbyPlate* plate : Plates()) plate->OnClose(userData);
 }
 

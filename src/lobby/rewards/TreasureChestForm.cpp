@@ -31,7 +31,7 @@ void TreasureChestForm::OnOpen(const UserData& userData) {
 
 void TreasureChestForm::OnClose(bool isShutdown, const UserData& userData, bool isPopStack) {
   GuiForm::OnClose(isShutdown, userData, isPopStack);
-  if (!isShutdown) GrantUnopened();
+  if (!m_Unopened.empty()) Award::GetAwardAnnounced(std::exchange(m_Unopened, {}));
 }
 
 Routine TreasureChestForm::OpenChest(bool isOpenGetAward) {
@@ -46,10 +46,6 @@ Routine TreasureChestForm::OpenChest(bool isOpenGetAward) {
       PropFlyController::Ins()->FlyAward(type, treasureChest->Position(), time += kFlightTimeStep);
   }
   Close();
-}
-
-void TreasureChestForm::GrantUnopened() {
-  if (!m_Unopened.empty()) Award::GetAwardAnnounced(std::exchange(m_Unopened, {}));
 }
 
 }  // namespace orvane

@@ -13,9 +13,7 @@ class TreasureChestForm : public GuiForm {
  private:
   void OnOpen(const UserData& userData) override;
   void OnClose(bool isShutdown, const UserData& userData, bool isPopStack) override;
-  void OnQuit() override { GrantUnopened(); }
   Routine OpenChest(bool isOpenGetAward);
-  void GrantUnopened();
 
   Handle<SceneObject> treasureChest;
   Awards m_Unopened;  // Earned already, so leaving early must not lose it.

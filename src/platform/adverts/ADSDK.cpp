@@ -53,7 +53,7 @@ bool PassGate(DateTime& last, TimeSpan gap) {
 ORVANE_COMPONENT(ADSDK);
 
 void ADSDK::ShowAD(Callback<> success) {
-  const auto finish = [success](bool isRewarded) {
+  const auto finish = [success = success.Once()](bool isRewarded) {
     if (isRewarded) success();
     ResumeMusic();
   };

@@ -29,7 +29,8 @@ ORVANE_COMPONENT(PaymentSDK);
 
 void PaymentSDK::Pay(const std::string& /*goodName*/, const std::string& productId, Callback<> success) {
   if (Application::IsEditor()) return success();
-  const auto finish = [success](bool isPaid) {
+  // The channel passes on every answer, also one that the platform repeats.
+  const auto finish = [success = success.Once()](bool isPaid) {
     GameEntry::UI().CloseUIForm<WaitForm>();
     isPaid ? success() : UIExtend::ShowTips("购买失败，请稍后重试");
   };

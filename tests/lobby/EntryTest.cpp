@@ -1,0 +1,229 @@
+#include "host/engine/Screen.h"
+#include "lobby/LobbyTest.h"
+#include "lobby/collect/CollectTask.h"
+#include "lobby/fly/PropFlyController.h"
+#include "lobby/home/LobbyMoveTarget.h"
+#include "lobby/keys/LevelKeys.h"
+#include "lobby/piggybank/PiggyBank.h"
+#include "lobby/widgets/Countdown.h"
+#include "playerdata/records/LocalBattleData.h"
+#include "playerdata/records/LocalCommentData.h"
+#include "playerdata/records/LocalEnergyData.h"
+#include "playerdata/records/LocalSettingData.h"
+
+namespace orvane {
+
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class EntryTest : public LobbyTest {
+ protected:
+  // The page that fills the screen, which must also be the one whose tab is wide.
+  int Page() {
+    Run("run 0.5");
+    const int page = driver->Find("LobbyMoveTarget").Get<LobbyMoveTarget>()->CurIndex();
+    EXPECT_NEAR(Driver::CenterOf(driver->Find(fmt::format("LobbyMoveTarget.targetList[{}]", page))).x, Screen::Size().x / 2, 1);
+    for (int tab = 0; tab < LobbyPage::kCount; ++tab) {
+      EXPECT_NEAR(driver->Find(fmt::format("LobbyMoveTarget.btnList[{}]", tab)).GetRect()->Size().x,
+                  Screen::Size().x / (tab == page ? 3 : 6), 1);
+    }
+    return page;
+  }
+  int Swipe(float shareOfWidth) {
+    const float width = Screen::Size().x;
+    driver->Drag({width * (1 - shareOfWidth) / 2, 500}, {width * (1 + shareOfWidth) / 2, 500});
+    return Page();
+  }
+};
+
+TEST_F(EntryTest, ANewPlayerIsWelcomedOnceAndWinsTheFirstLevel) {
+  Run("tap LoadingForm.agreeBtn\ntap LoadingForm.startButton\nuntil NewPlayerAwardForm\nrun 0.5");
+  DoubleTap("NewPlayerAwardForm.getAwardBtn");
+  const auto coins = Numbers().UserInitCoinAmount + 500;
+  EXPECT_EQ(Data::UserCoin(), coins);
+  EXPECT_EQ(Data::BombPropCount(), 1);
+  EXPECT_FALSE(Shows("GetAwardForm.adGetBtn"));
+  Tap("GetAwardForm.getBtn");
+  Run("tap StartGameForm.startBtn\nplay\nuntil PassForm\nrun 2\ntap PassForm.getBtn\nuntil LobbyForm\nrun 0.5");
+  EXPECT_GT(Data::UserCoin(), coins);
+  EXPECT_GT(PiggyBank::Record().CurCoinCount(), 0);
+  EXPECT_EQ(TextOf("LobbyForm.curLevelText"), "<sprite=2>");
+
+  Restart();
+  Run("tap LoadingForm.startButton\nuntil LobbyForm\nrun 1");
+  EXPECT_EQ(FrontForm(), "LobbyForm");
+}
+
+TEST_F(EntryTest, PassRewardsAreBookedOnceAndFlyToTheirBarsBehindTheMask) {
+  LoadSave();
+  Record<LocalEnergyData>().ExtendUnLimitEnergy(10);
+  UserPropData::Get().PassLevelAwards = {{PropType::Coin, 120}, {PropType::TreasureChestKey, 50}, {PropType::UnLimitEnergy, 5}};
+  UserPropData::Get().PiggyBankCoinCount = 300;
+  BeginEntry();
+  EXPECT_EQ(Swipe(-0.9f), LobbyPage::kHome);
+  Tap("LobbyForm.settingBtn");
+  EXPECT_FALSE(IsOpen("SettingForm"));
+  AwaitUnmasked();
+  EXPECT_TRUE(Shows("LevelKeyButton/Badge"));
+
+  Enter();
+  EXPECT_EQ(Data::UserCoin(), Numbers().UserInitCoinAmount + 120);
+  EXPECT_EQ(Data::GetPropCountByType(PropType::UnLimitEnergy), 14);
+  EXPECT_EQ(TextOf("PiggyBankBtn.curCoinText"), "300");
+  ExpectBarsToShowTheSave();
+}
+
+TEST_F(EntryTest, FlightsEndOnTheLobbysIconsAndReuseTheirOwn) {
+  for (const int width : {720, 900}) {
+    Restart({.size = {width, 1600}});
+    Enter();
+    for (const auto [target, icon] : {std::pair{"coin", "CoinBar/Icon"}, {"energy", "EnergyBar/Icon"},
+                                      {"levelKey", "LevelKeyButton/Medal"}, {"piggyBank", "PiggyBankButton/Medal"}}) {
+      EXPECT_LT(glm::distance(Driver::CenterOf(driver->Find(fmt::format("PropFlyController.{}Transform", target))),
+                              Driver::CenterOf(driver->Find(icon))), 4) << target << " at " << width;
+    }
+  }
+  const Handle<PropFlyController> flights = PropFlyController::Ins();
+  int arrivals = 0;
+  for (const PropType type : {PropType::Coin, PropType::Bomb, PropType::Coin}) {
+    flights->PropFlyCommon(type, flights->StartPosition(), 1.15f, Callback<>::Unowned([&] { ++arrivals; }));
+    Run("run 1.5");
+  }
+  EXPECT_EQ(arrivals, 21);
+  EXPECT_EQ(flights->Node().GetAllInChildren<PropFlyMono>().size(), 10);
+}
+
+TEST_F(EntryTest, EachFinishedCollectionStageIsShownAndPaidOnce) {
+  LoadSave();
+  const auto& stages = CollectTask::Stages();
+  CollectTask::Record().SetCurCollectCount(stages[0].CollectCount + stages[1].CollectCount + 2);
+  const auto stock = [&](int stage) { return Data::GetPropCountByType(stages[stage].Award.Type); };
+  const auto expected = std::pair(stock(0) + stages[0].Award.Amount, stock(1) + stages[1].Award.Amount);
+  BeginEntry();
+  for (const int stage : {0, 1}) {
+    driver->RunUntil([this] { return Shows("LobbyForm.commonMask"); }, "the reward");
+    EXPECT_THAT(TextOf("LobbyForm.collectTaskRewardAnim/Amount"), testing::StartsWith(std::to_string(stages[stage].Award.Amount)));
+    Run("run 0.6\ntap 360 1200\ntap 360 1200\nrun 0.6");
+  }
+  AwaitUnmasked();
+  ExpectBarsToShowTheSave();
+  EXPECT_EQ(std::pair(stock(0), stock(1)), expected);
+  EXPECT_EQ(TextOf("LobbyForm.collectTaskPlate.collectCountText"), "<sprite=2><sprite=10>" + StringUtil::DigitToString(stages[2].CollectCount));
+  EXPECT_LT(glm::distance(Driver::CenterOf(driver->Find("LobbyForm.collectTaskRewardAnim")), Driver::CenterOf(driver->Find("LobbyForm/RewardMedal"))), 4);
+}
+
+TEST_F(EntryTest, TheDaysPopUpsComeByTheBattlesPlayed) {
+  LoadSave();
+  Data::SetUserCurLevel(2);
+  EXPECT_THAT(Enter(), IsEmpty());
+  Data::SetUserCurLevel(3);
+  const std::vector<Forms> byBattles = {
+      {"LevelKeyForm", "FirstChargeForm", "PiggyBankForm"}, {"CollectTaskForm", "FirstChargeForm"}, {"TodayGiftForm"}, {"TodayGiftForm"}, {}};
+  for (int battles = 0; battles < std::ssize(byBattles); ++battles) {
+    Record<LocalBattleData>().SetBattleCount(battles);
+    EXPECT_EQ(Enter(), byBattles[battles]) << battles;
+  }
+  for (const int mark : {1, 2}) {
+    PiggyBank::Record().SetCurCoinCount(PiggyBank::Record().GetProgressCoins()[mark]);
+    EXPECT_THAT(Enter(), ElementsAre("PiggyBankForm"));
+    EXPECT_THAT(Enter(), IsEmpty());
+  }
+  // A start of the program is no return from a battle.
+  for (const int battles : {1, 3}) {
+    Restart({.now = "2026-01-05T11:00:00"});
+    Record<LocalBattleData>().SetBattleCount(battles);
+    EXPECT_THAT(Enter(), IsEmpty());
+  }
+}
+
+TEST_F(EntryTest, PagesTurnByTabAndByALongSwipe) {
+  for (const int width : {720, 900}) {
+    Restart({.size = {width, 1600}});
+    Enter();
+    EXPECT_EQ(Swipe(-0.7f), 2);
+    for (const int page : {3, 4, 4}) EXPECT_EQ(Swipe(-0.8f), page);
+    for (const int page : {3, 2, 1, 0, 0}) EXPECT_EQ(Swipe(0.8f), page);
+    for (const int page : {4, 1, 3, 0, 2}) {
+      Run(fmt::format("tap LobbyMoveTarget.btnList[{}]", page));
+      EXPECT_EQ(Page(), page);
+    }
+  }
+}
+
+TEST_F(EntryTest, ADrawHoldsThePageAndTooFewCoinsLeadToTheShop) {
+  Enter();
+  Data::SetUserCoin(Numbers().PrizeDrawCost);
+  Tap("LobbyForm.prizeDrawBtn");
+  Tap("PrizeDrawPlate.prizeDrawBtn");
+  Run("tap HomeTab");
+  EXPECT_EQ(Swipe(-0.9f), LobbyPage::kPrizeDraw);
+  Run("until GetAwardForm\nrun 0.5");
+  DismissPopUps();
+
+  Data::SetUserCoin(0);
+  Tap("PrizeDrawPlate.prizeDrawBtn");
+  Tap("BuyCoinForm.rightBtn");
+  EXPECT_EQ(FrontForm(), "LobbyForm");
+  EXPECT_EQ(Page(), LobbyPage::kShop);
+}
+
+TEST_F(EntryTest, OnlyTheEditorChoosesALevelAndOnlyOneOfTheTable) {
+  Enter();
+  EXPECT_FALSE(Shows("LobbyForm.editorPlate"));
+  EXPECT_FALSE(Shows("LobbyForm.recommendBtn"));
+  Restart({.editor = true});
+  Enter();
+  const int count = Config().TbLevelsData->Count();
+  for (const std::string& text : {std::to_string(count), std::string("-1"), std::string("2x"), std::string("99999999999")}) {
+    Run("type LobbyForm.levelInputField " + text + "\ntap LobbyForm.editorStartButton\nuntil TipsForm\ngone TipsForm");
+    EXPECT_FALSE(IsOpen("StartGameForm")) << text;
+    EXPECT_EQ(Data::UserCurLevel(), 0);
+  }
+  Run(fmt::format("type LobbyForm.levelInputField {}\ntap LobbyForm.editorStartButton\nuntil StartGameForm", count - 1));
+  EXPECT_EQ(Data::UserCurLevel(), count - 1);
+}
+
+TEST_F(EntryTest, AnExplanationGivesItsFormBack) {
+  Enter();
+  for (const auto [button, form] : {std::pair{"collectTaskPlate", "CollectTaskForm"}, {"piggyBankBtn", "PiggyBankForm"}}) {
+    Tap(fmt::format("LobbyForm.{}", button));
+    DoubleTap(fmt::format("{}.infoBtn", form));
+    Run("run 3");
+    EXPECT_TRUE(Shows(fmt::format("{}.infoPlate", form)));
+    Run("tap 360 800\nrun 1");
+    EXPECT_THAT(DismissPopUps(), ElementsAre(form));
+  }
+}
+
+TEST_F(EntryTest, SettingsAndTheRatingAreStored) {
+  Enter();
+  Tap("LobbyForm.settingBtn");
+  Tap("SettingForm/Music/Switch");
+  EXPECT_EQ(Record<LocalSettingData>().MusicState(), CheckedState::Off);
+  EXPECT_EQ(Record<LocalSettingData>().SoundState(), CheckedState::On);
+  Tap("SettingForm.PrivicyButton");
+  EXPECT_EQ(TextOf("LegalTextForm.title"), "隐私政策");
+  DismissPopUps();
+
+  Run("open CommentForm\nrun 1.3");
+  EXPECT_FALSE(Shows("CommentForm.closeBtn"));
+  Run("run 0.3");
+  EXPECT_TRUE(Shows("CommentForm.closeBtn"));
+  Run("tap CommentForm.commentBtn\ngone CommentForm");
+  EXPECT_TRUE(Record<LocalCommentData>().IsComment());
+}
+
+TEST(CountdownTest, WritesDaysOrAClock) {
+  EXPECT_EQ(Countdown::Words(29h + 30min), "1天5时");
+  EXPECT_EQ(Countdown::Words(3h + 4min + 5500ms), "03:04:05");
+  EXPECT_EQ(Countdown::Words(-1s), "00:00:00");
+  EXPECT_EQ(Countdown::Glyphs(29h), "<sprite=1><sprite=10><sprite=5><sprite=11>");
+  EXPECT_EQ(Countdown::Minutes(125min + 7s), "125:07");
+}
+
+}  // namespace
+
+}  // namespace orvane
