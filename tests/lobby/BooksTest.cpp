@@ -22,12 +22,15 @@ class BooksTest : public LobbyTest {
     Enter();
   }
   int Calls(std::string_view method) const {
-    return static_cast<int>(std::ranges::count_if(driver->Log(), [&](const std::string& line) { return line.starts_with(fmt::format("activity: {}(", method)); }));
+    return static_cast<int>(std::ranges::count_if(driver->Log(), [&](const std::string& line) {
+      return line.starts_with(fmt::format("activity: {}(", method));
+    }));
   }
   // Changes with every grant, whatever its kind.
   static std::int64_t Wealth() {
     std::int64_t sum = Data::UserCoin() + Record<LocalEnergyData>().EnergyCount();
-    for (PropType prop : {PropType::Ice, PropType::Meteorite, PropType::Laser, PropType::LineOfSight, PropType::HourGlass, PropType::Bomb})
+    for (PropType prop : {PropType::Ice, PropType::Meteorite, PropType::Laser, PropType::LineOfSight,
+                          PropType::HourGlass, PropType::Bomb})
       sum += Data::GetPropCountByType(prop);
     return sum + (Record<LocalEnergyData>().IsUnLimitEnergy() ? 1 : 0);
   }
@@ -57,7 +60,8 @@ TEST_F(BooksTest, ADoubleTapBuysOnce) {
     ExpectBarsToShowTheSave();
     EXPECT_EQ(Data::UserCoin(), before + purchase.coins) << purchase.button;
   }
-  for (const char* bought : {"LobbyForm.firstChargeBtn", "LobbyForm.todayGiftBtn", "LobbyForm.piggyBankBtn", "ShopPlate/Pack0", "ShopPlate/Pack1"})
+  for (const char* bought : {"LobbyForm.firstChargeBtn", "LobbyForm.todayGiftBtn", "LobbyForm.piggyBankBtn",
+                             "ShopPlate/Pack0", "ShopPlate/Pack1"})
     EXPECT_FALSE(Shows(bought)) << bought;
   EXPECT_TRUE(Shows("ShopPlate/Pack2"));
 }
@@ -85,7 +89,8 @@ TEST_F(BooksTest, APackIsDeliveredWhenItsWindowClosesDuringThePayment) {
   const GiftPackData& pack = Config().TbGiftPackData->Get(LocalShopData::kDailyPack);
   Tap("LobbyForm.todayGiftBtn");
   Tap("TodayGiftForm.buyButton");
-  Run(fmt::format("clock {}\ngone TodayGiftForm\nrun 130\nanswer OnPayCallBack true\nrun 0.7", pack.ApperTime));
+  Run(fmt::format("clock {}\ngone TodayGiftForm\nrun 130\nanswer OnPayCallBack true\nrun 0.7",
+                  pack.ApperTime));
   EXPECT_EQ(Data::UserCoin(), Numbers().UserInitCoinAmount + pack.CoinAmount);
   ExpectBarsToShowTheSave();
 }
@@ -158,7 +163,8 @@ TEST_F(BooksTest, CoinsBuyUpgradesAndEnergyToTheLastCoin) {
   DoubleTap("BuyEnergyForm.leftBtn");
   ExpectBarsToShowTheSave();
   EXPECT_EQ(Data::UserCoin(), 0);
-  EXPECT_EQ(TextOf("EnergyBar.energyText"), fmt::format("{}/{}", 1 + Numbers().BuyEnergyAmount, Numbers().EnergyMax));
+  EXPECT_EQ(TextOf("EnergyBar.energyText"),
+            fmt::format("{}/{}", 1 + Numbers().BuyEnergyAmount, Numbers().EnergyMax));
 }
 
 TEST_F(BooksTest, ADrawIsChargedOnceAndAnAdvertAnsweredDuringItIsDrawnNext) {
@@ -207,7 +213,8 @@ TEST_F(BooksTest, TheOddsShownAreTheTablesAndEveryPrizeHasASlot) {
   const SceneObject& rows = driver->Find("PrizeDrawProbabilityForm.rowRoot");
   ASSERT_EQ(rows.ChildCount(), prizes.size());
   for (int row = 0; row < rows.ChildCount(); ++row)
-    EXPECT_NEAR(std::stod(rows.Child(row)->FindDescendant("Odds")->Get<Text>()->GetText()), 100 * prizes[row].Weight / total, 0.01);
+    EXPECT_NEAR(std::stod(rows.Child(row)->FindDescendant("Odds")->Get<Text>()->GetText()),
+                100 * prizes[row].Weight / total, 0.01);
 }
 
 TEST_F(BooksTest, KeysOpenEachChestOnceAndTheSurplusStays) {

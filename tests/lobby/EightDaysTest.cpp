@@ -21,7 +21,8 @@ class EightDaysTest : public LobbyTest {
   void SignIn(int dayOfCycle) {
     Tap("SignTab");
     const bool isChest = dayOfCycle == LocalSignData::kCycleDays - 1;
-    const Awards reward = ToAwards(isChest ? Numbers().Sign7Award : std::vector{Numbers().LobbySignData.at(dayOfCycle)});
+    const Awards reward =
+        ToAwards(isChest ? Numbers().Sign7Award : std::vector{Numbers().LobbySignData.at(dayOfCycle)});
     const auto [type, amount] = *reward.begin();
     const auto before = Data::GetPropCountByType(type);
     DoubleTap(isChest ? "SignPlate.sign7Btn" : fmt::format("SignPlate.signItems[{}].signBtn", dayOfCycle));
@@ -29,7 +30,8 @@ class EightDaysTest : public LobbyTest {
     // Minutes of unlimited energy have begun to run.
     EXPECT_EQ(Data::GetPropCountByType(type), before + amount - (type == PropType::UnLimitEnergy));
     DismissPopUps();
-    for (int item = 0; item < LocalSignData::kCycleDays - 1; ++item) Run(fmt::format("tap SignPlate.signItems[{}].signBtn", item));
+    for (int item = 0; item < LocalSignData::kCycleDays - 1; ++item)
+      Run(fmt::format("tap SignPlate.signItems[{}].signBtn", item));
     EXPECT_EQ(Record<LocalSignData>().SignCount(), (dayOfCycle + 1) % LocalSignData::kCycleDays);
   }
 
@@ -46,8 +48,8 @@ class EightDaysTest : public LobbyTest {
 };
 
 TEST_F(EightDaysTest, EveryPeriodComesRoundAcrossRestarts) {
-  // The first-charge pack is on for 48 of 72 hours and the daily pack for 12 of 24, the bank for 60 hours; the
-  // task's period is 72 hours and the keys' 48.
+  // The first-charge pack is on for 48 of 72 hours and the daily pack for 12 of 24, the bank for 60 hours;
+  // the task's period is 72 hours and the keys' 48.
   const struct {
     Forms popUps;
     bool isFirstChargeOn;
@@ -59,7 +61,9 @@ TEST_F(EightDaysTest, EveryPeriodComesRoundAcrossRestarts) {
       {{"CollectTaskForm", "FirstChargeForm", "PiggyBankForm", "PiggyBankTipForm"}, true, false},
       {{"LevelKeyForm", "TodayGiftForm", "PiggyBankForm"}, true, true},
       {{"FirstChargeForm", "PiggyBankForm"}, false, true},
-      {{"CollectTaskForm", "LevelKeyForm", "FirstChargeForm", "PiggyBankForm", "PiggyBankTipForm"}, true, false},
+      {{"CollectTaskForm", "LevelKeyForm", "FirstChargeForm", "PiggyBankForm", "PiggyBankTipForm"},
+       true,
+       false},
       {{"TodayGiftForm", "PiggyBankForm"}, true, true},
   };
   for (int day = 0; day < std::ssize(days); ++day) {

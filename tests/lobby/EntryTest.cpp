@@ -25,7 +25,8 @@ class EntryTest : public LobbyTest {
   int Page() {
     Run("run 0.5");
     const int page = driver->Find("LobbyMoveTarget").Get<LobbyMoveTarget>()->CurIndex();
-    EXPECT_NEAR(Driver::CenterOf(driver->Find(fmt::format("LobbyMoveTarget.targetList[{}]", page))).x, Screen::Size().x / 2, 1);
+    EXPECT_NEAR(Driver::CenterOf(driver->Find(fmt::format("LobbyMoveTarget.targetList[{}]", page))).x,
+                Screen::Size().x / 2, 1);
     for (int tab = 0; tab < LobbyPage::kCount; ++tab) {
       EXPECT_NEAR(driver->Find(fmt::format("LobbyMoveTarget.btnList[{}]", tab)).GetRect()->Size().x,
                   Screen::Size().x / (tab == page ? 3 : 6), 1);
@@ -47,7 +48,8 @@ TEST_F(EntryTest, ANewPlayerIsWelcomedOnceAndWinsTheFirstLevel) {
   EXPECT_EQ(Data::BombPropCount(), 1);
   EXPECT_FALSE(Shows("GetAwardForm.adGetBtn"));
   Tap("GetAwardForm.getBtn");
-  Run("tap StartGameForm.startBtn\nplay\nuntil PassForm\nrun 2\ntap PassForm.getBtn\nuntil LobbyForm\nrun 0.5");
+  Run("tap StartGameForm.startBtn\nplay\nuntil PassForm\nrun 2\ntap PassForm.getBtn\nuntil LobbyForm\nrun "
+      "0.5");
   EXPECT_GT(Data::UserCoin(), coins);
   EXPECT_GT(PiggyBank::Record().CurCoinCount(), 0);
   EXPECT_EQ(TextOf("LobbyForm.curLevelText"), "<sprite=2>");
@@ -60,7 +62,8 @@ TEST_F(EntryTest, ANewPlayerIsWelcomedOnceAndWinsTheFirstLevel) {
 TEST_F(EntryTest, PassRewardsAreBookedOnceAndFlyToTheirBarsBehindTheMask) {
   LoadSave();
   Record<LocalEnergyData>().ExtendUnLimitEnergy(10);
-  UserPropData::Get().PassLevelAwards = {{PropType::Coin, 120}, {PropType::TreasureChestKey, 50}, {PropType::UnLimitEnergy, 5}};
+  UserPropData::Get().PassLevelAwards = {
+      {PropType::Coin, 120}, {PropType::TreasureChestKey, 50}, {PropType::UnLimitEnergy, 5}};
   UserPropData::Get().PiggyBankCoinCount = 300;
   BeginEntry();
   EXPECT_EQ(Swipe(-0.9f), LobbyPage::kHome);
@@ -80,10 +83,15 @@ TEST_F(EntryTest, FlightsEndOnTheLobbysIconsAndReuseTheirOwn) {
   for (const int width : {720, 900}) {
     Restart({.size = {width, 1600}});
     Enter();
-    for (const auto [target, icon] : {std::pair{"coin", "CoinBar/Icon"}, {"energy", "EnergyBar/Icon"},
-                                      {"levelKey", "LevelKeyButton/Medal"}, {"piggyBank", "PiggyBankButton/Medal"}}) {
-      EXPECT_LT(glm::distance(Driver::CenterOf(driver->Find(fmt::format("PropFlyController.{}Transform", target))),
-                              Driver::CenterOf(driver->Find(icon))), 4) << target << " at " << width;
+    for (const auto [target, icon] : {std::pair{"coin", "CoinBar/Icon"},
+                                      {"energy", "EnergyBar/Icon"},
+                                      {"levelKey", "LevelKeyButton/Medal"},
+                                      {"piggyBank", "PiggyBankButton/Medal"}}) {
+      EXPECT_LT(
+          glm::distance(Driver::CenterOf(driver->Find(fmt::format("PropFlyController.{}Transform", target))),
+                        Driver::CenterOf(driver->Find(icon))),
+          4)
+          << target << " at " << width;
     }
   }
   const Handle<PropFlyController> flights = PropFlyController::Ins();
@@ -105,14 +113,18 @@ TEST_F(EntryTest, EachFinishedCollectionStageIsShownAndPaidOnce) {
   BeginEntry();
   for (const int stage : {0, 1}) {
     driver->RunUntil([this] { return Shows("LobbyForm.commonMask"); }, "the reward");
-    EXPECT_THAT(TextOf("LobbyForm.collectTaskRewardAnim/Amount"), testing::StartsWith(std::to_string(stages[stage].Award.Amount)));
+    EXPECT_THAT(TextOf("LobbyForm.collectTaskRewardAnim/Amount"),
+                testing::StartsWith(std::to_string(stages[stage].Award.Amount)));
     Run("run 0.6\ntap 360 1200\ntap 360 1200\nrun 0.6");
   }
   AwaitUnmasked();
   ExpectBarsToShowTheSave();
   EXPECT_EQ(std::pair(stock(0), stock(1)), expected);
-  EXPECT_EQ(TextOf("LobbyForm.collectTaskPlate.collectCountText"), "<sprite=2><sprite=10>" + StringUtil::DigitToString(stages[2].CollectCount));
-  EXPECT_LT(glm::distance(Driver::CenterOf(driver->Find("LobbyForm.collectTaskRewardAnim")), Driver::CenterOf(driver->Find("LobbyForm/RewardMedal"))), 4);
+  EXPECT_EQ(TextOf("LobbyForm.collectTaskPlate.collectCountText"),
+            "<sprite=2><sprite=10>" + StringUtil::DigitToString(stages[2].CollectCount));
+  EXPECT_LT(glm::distance(Driver::CenterOf(driver->Find("LobbyForm.collectTaskRewardAnim")),
+                          Driver::CenterOf(driver->Find("LobbyForm/RewardMedal"))),
+            4);
 }
 
 TEST_F(EntryTest, TheDaysPopUpsComeByTheBattlesPlayed) {
@@ -120,8 +132,11 @@ TEST_F(EntryTest, TheDaysPopUpsComeByTheBattlesPlayed) {
   Data::SetUserCurLevel(2);
   EXPECT_THAT(Enter(), IsEmpty());
   Data::SetUserCurLevel(3);
-  const std::vector<Forms> byBattles = {
-      {"LevelKeyForm", "FirstChargeForm", "PiggyBankForm"}, {"CollectTaskForm", "FirstChargeForm"}, {"TodayGiftForm"}, {"TodayGiftForm"}, {}};
+  const std::vector<Forms> byBattles = {{"LevelKeyForm", "FirstChargeForm", "PiggyBankForm"},
+                                        {"CollectTaskForm", "FirstChargeForm"},
+                                        {"TodayGiftForm"},
+                                        {"TodayGiftForm"},
+                                        {}};
   for (int battles = 0; battles < std::ssize(byBattles); ++battles) {
     Record<LocalBattleData>().SetBattleCount(battles);
     EXPECT_EQ(Enter(), byBattles[battles]) << battles;
@@ -177,18 +192,22 @@ TEST_F(EntryTest, OnlyTheEditorChoosesALevelAndOnlyOneOfTheTable) {
   Restart({.editor = true});
   Enter();
   const int count = Config().TbLevelsData->Count();
-  for (const std::string& text : {std::to_string(count), std::string("-1"), std::string("2x"), std::string("99999999999")}) {
-    Run("type LobbyForm.levelInputField " + text + "\ntap LobbyForm.editorStartButton\nuntil TipsForm\ngone TipsForm");
+  for (const std::string& text :
+       {std::to_string(count), std::string("-1"), std::string("2x"), std::string("99999999999")}) {
+    Run("type LobbyForm.levelInputField " + text +
+        "\ntap LobbyForm.editorStartButton\nuntil TipsForm\ngone TipsForm");
     EXPECT_FALSE(IsOpen("StartGameForm")) << text;
     EXPECT_EQ(Data::UserCurLevel(), 0);
   }
-  Run(fmt::format("type LobbyForm.levelInputField {}\ntap LobbyForm.editorStartButton\nuntil StartGameForm", count - 1));
+  Run(fmt::format("type LobbyForm.levelInputField {}\ntap LobbyForm.editorStartButton\nuntil StartGameForm",
+                  count - 1));
   EXPECT_EQ(Data::UserCurLevel(), count - 1);
 }
 
 TEST_F(EntryTest, AnExplanationGivesItsFormBack) {
   Enter();
-  for (const auto [button, form] : {std::pair{"collectTaskPlate", "CollectTaskForm"}, {"piggyBankBtn", "PiggyBankForm"}}) {
+  for (const auto [button, form] :
+       {std::pair{"collectTaskPlate", "CollectTaskForm"}, {"piggyBankBtn", "PiggyBankForm"}}) {
     Tap(fmt::format("LobbyForm.{}", button));
     DoubleTap(fmt::format("{}.infoBtn", form));
     Run("run 3");

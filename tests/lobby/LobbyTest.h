@@ -1,6 +1,7 @@
 #pragma once
 
 #include <fmt/core.h>
+
 #include "battle/UserPropData.h"
 #include "config/GlobalDataTable.h"
 #include "framework/GameEntry.h"
@@ -55,7 +56,8 @@ class LobbyTest : public StartScreenTest {
   Forms DismissPopUps() {
     Forms forms;
     for (std::string form; (form = FrontForm()) != "LobbyForm" && forms.size() < 10; forms.push_back(form)) {
-      Run(fmt::format("tap {0}.{1}\ngone {0}\nrun 0.7", form, form == "GetAwardForm" ? "getBtn" : "closeBtn"));
+      Run(fmt::format("tap {0}.{1}\ngone {0}\nrun 0.7", form,
+                      form == "GetAwardForm" ? "getBtn" : "closeBtn"));
     }
     return forms;
   }
@@ -73,8 +75,10 @@ class LobbyTest : public StartScreenTest {
     DismissPopUps();
     Run("run 3");
     EXPECT_EQ(TextOf("CoinBar.coinText"), std::to_string(Data::UserCoin()));
-    EXPECT_THAT(TextOf("LevelKeyBtn.progressText"),
-                testing::StartsWith(StringUtil::DigitToString(Data::GetPropCountByType(PropType::TreasureChestKey)) + "<sprite=10>"));
+    EXPECT_THAT(
+        TextOf("LevelKeyBtn.progressText"),
+        testing::StartsWith(StringUtil::DigitToString(Data::GetPropCountByType(PropType::TreasureChestKey)) +
+                            "<sprite=10>"));
   }
 };
 
