@@ -1,5 +1,6 @@
 #include "config/GlobalDataTable.h"
 #include "config/rows/SchemaRecords.h"
+#include "config/tables/RowTypeId.h"
 #include "config/tables/TableReader.h"
 #include "config/tables/TableText.h"
 #include "host/device/Files.h"
@@ -10,6 +11,8 @@ namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
+
+static_assert(GetTypeId<LevelsData>() != GetTypeId<PathBallData>());
 
 Task<std::string> Ready(std::string text) { co_return text; }
 

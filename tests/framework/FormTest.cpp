@@ -3,6 +3,7 @@
 #include "framework/feedback/RedPoint.h"
 #include "framework/feedback/UIExtend.h"
 #include "framework/ui/PopUpBase.h"
+#include "host/scene/Scene.h"
 #include "support/FrameworkTest.h"
 
 namespace orvane {
@@ -74,6 +75,17 @@ TEST_F(FormTest, AClassShowsOnceAndItsInstanceIsReusedUntilItExpires) {
 
   driver.Run("tap A.closeBtn\nrun 125\nopen A");
   EXPECT_EQ(Logged("init A"), 2);
+}
+
+TEST_F(FormTest, LowMemoryCostsOnlyTheClosedForms) {
+  driver.Run("open A\nopen B");
+  const Handle<UIFormLogic> closed = UI().GetUIForm("A"), open = UI().GetUIForm("B");
+  UI().CloseUIForm<A>();
+  driver.RunFrames(1);
+  ASSERT_TRUE(closed);
+  Scene::Get().NotifyLowMemory();
+  EXPECT_FALSE(closed);
+  EXPECT_TRUE(UI().Manager().IsValidUIForm(open));
 }
 
 TEST_F(FormTest, NewerFormsSortInFrontAndKeepTheirNestedOffsets) {

@@ -102,13 +102,14 @@ TEST_F(DrawTest, StoppedParticlesLiveOutTheirTimeAndLeaveTheGamesDiceAlone) {
 TEST_F(EngineTest, WithoutADeviceASoundStillLastsItsLength) {
   const auto clip = Content::LoadNow<AudioClip>("sound_1");
   ASSERT_GT(clip->seconds, 5);
-  AudioAgent once, looping;
-  once.Play(clip, false, clip->seconds - 1);
-  looping.Play(clip, true, clip->seconds - 1);
+  AudioAgent once, high, looping;
+  once.Play(clip, {.startSeconds = clip->seconds - 1});
+  high.Play(clip, {.startSeconds = clip->seconds - 2, .pitch = 2});
+  looping.Play(clip, {.loop = true, .startSeconds = clip->seconds - 1});
   driver.RunSeconds(0.9f);
-  EXPECT_TRUE(once.IsPlaying());
+  EXPECT_TRUE(once.IsPlaying() && high.IsPlaying());
   driver.RunSeconds(0.2f);
-  EXPECT_FALSE(once.IsPlaying());
+  EXPECT_FALSE(once.IsPlaying() || high.IsPlaying());
   EXPECT_TRUE(looping.IsPlaying());
 }
 

@@ -9,12 +9,10 @@ class BaseComponent : public GameCoreComponent {
  public:
   void DeclareFields(Fields& fields) override;
 
-  // Gives up whatever can be loaded again.
-  void OnLowMemory();
-
  private:
   void OnCreate() override;
   void OnFrame() override;
+  void OnLowMemory() override;
   void OnQuit() override;
   void OnDestroy() override;
 

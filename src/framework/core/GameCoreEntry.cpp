@@ -33,6 +33,13 @@ GameCoreComponent* GameCoreEntry::GetComponent(const std::type_info& type) {
   return nullptr;
 }
 
+GameCoreComponent* GameCoreEntry::GetComponent(std::string_view typeName) {
+  for (GameCoreComponent* component : *g_Components) {
+    if (component && ComponentRegistry::NameOf(*component) == typeName) return component;
+  }
+  return nullptr;
+}
+
 void GameCoreEntry::Update(float elapseSeconds, float realElapseSeconds) {
   // By index: a tick may register a component or shut everything down.
   for (size_t i = 0; i < g_Components->size(); ++i) {

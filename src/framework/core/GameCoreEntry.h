@@ -16,6 +16,7 @@ class GameCoreEntry {
   static T* GetComponent() {
     return static_cast<T*>(GetComponent(typeid(T)));
   }
+  static GameCoreComponent* GetComponent(std::string_view typeName);
 
   static void Update(float elapseSeconds, float realElapseSeconds);
   // Shuts the components down, procedures first and events last, and forgets them.

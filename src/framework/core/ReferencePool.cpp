@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "framework/core/GameCoreException.h"
 #include "host/core/PerRun.h"
 
 namespace orvane {
@@ -42,6 +43,11 @@ IReference* ReferencePool::Acquire(const Kind& kind) {
   IReference* reference = collection.unused.back().release();
   collection.unused.pop_back();
   return reference;
+}
+
+void ReferencePool::Release(Pooled<IReference> reference) {
+  if (!reference) throw GameCoreException("Reference is invalid.");
+  reference.reset();
 }
 
 void ReferencePool::Add(const Kind& kind, int count) {

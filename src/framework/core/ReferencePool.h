@@ -43,7 +43,7 @@ class ReferencePool {
   static Pooled<T> Acquire() {
     return Pooled<T>(static_cast<T*>(Acquire(KindOf<T>())));
   }
-  static void Release(Pooled<IReference> reference) { reference.reset(); }
+  static void Release(Pooled<IReference> reference);
 
   template <std::derived_from<IReference> T>
   static void Add(int count) {

@@ -27,11 +27,18 @@ Task<> SoundComponent::LoadAndPlay(int serialId, std::string assetName, std::str
   if (m_SoundsBeingLoaded.erase(serialId) == 0) co_return GameEntry::Resource().UnloadAsset(std::move(clip));
 
   Agent* agent = clip ? ChooseAgent(m_Groups.at(groupName), params.Priority) : nullptr;
-  if (!agent) throw GameCoreException("Sound group '{0}' play sound '{1}' failure.", groupName, assetName);
+  if (!agent) {
+    GameEntry::Resource().UnloadAsset(std::move(clip));
+    throw GameCoreException("Sound group '{0}' play sound '{1}' failure.", groupName, assetName);
+  }
   agent->serialId = serialId;
   agent->priority = params.Priority;
   agent->output.SetVolume(params.MuteInSoundGroup ? 0 : params.VolumeInSoundGroup);
-  agent->output.Play(std::move(clip), params.Loop, params.Time);
+  agent->output.Play(std::move(clip), {.loop = params.Loop,
+                                       .startSeconds = params.Time,
+                                       .fadeInSeconds = params.FadeInSeconds,
+                                       .pitch = params.Pitch,
+                                       .pan = params.PanStereo});
   GameEntry::Event().Fire(PlaySoundSuccessEventArgs::Create(serialId, std::move(assetName)));
 }
 

@@ -15,6 +15,9 @@ struct PlaySoundParams {
   bool Loop = false;
   int Priority = 0;
   float VolumeInSoundGroup = 1;
+  float FadeInSeconds = 0;
+  float Pitch = 1;
+  float PanStereo = 0;
 };
 
 struct PlaySoundSuccessEventArgs : GameEventArgs<PlaySoundSuccessEventArgs> {

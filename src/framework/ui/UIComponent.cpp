@@ -1,6 +1,7 @@
 #include "framework/ui/UIComponent.h"
 
 #include "framework/GameEntry.h"
+#include "framework/core/GameCoreEntry.h"
 
 namespace orvane {
 
@@ -30,6 +31,11 @@ void UIComponent::OnCreate() {
   for (const GroupSetting& group : m_UIGroups) {
     if (!AddUIGroup(group.name, group.depth)) Log::Warning("Add UI group '{0}' failure.", group.name);
   }
+}
+
+void UIComponent::OnStart() {
+  if (!GameCoreEntry::GetComponent<BaseComponent>()) Log::Fatal("Base component is invalid.");
+  if (!GameCoreEntry::GetComponent<EventComponent>()) Log::Fatal("Event component is invalid.");
 }
 
 void UIComponent::Shutdown() {

@@ -90,6 +90,7 @@ class UIComponent : public GameCoreComponent {
   };
 
   void OnCreate() override;
+  void OnStart() override;
   bool CloseIfShowing(std::string_view formType);
   void CloseAllUIFormsBut(std::string_view formType);
   void PopStackForm();

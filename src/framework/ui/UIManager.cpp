@@ -136,8 +136,16 @@ std::vector<Handle<UIFormLogic>> UIManager::GetAllLoadedUIForms() const {
   return forms;
 }
 
+std::vector<Handle<UIFormLogic>> UIManager::GetUIForms(std::string_view assetName) const {
+  std::vector<Handle<UIFormLogic>> forms = GetAllLoadedUIForms();
+  std::erase_if(
+      forms, [assetName](const UIFormLogic* form) { return !form || form->UIFormAssetName() != assetName; });
+  return forms;
+}
+
 std::vector<int> UIManager::GetAllLoadingUIFormSerialIds() const {
   std::vector<int> serialIds;
+  serialIds.reserve(m_UIFormsBeingLoaded.size());
   for (const auto& [serialId, assetName] : m_UIFormsBeingLoaded) serialIds.push_back(serialId);
   return serialIds;
 }

@@ -38,7 +38,9 @@ class UIManager : public Object {
   bool AddUIGroup(std::string name, int depth, SceneObject& instanceRoot);
   // Null when there is none.
   UIFormGroup* GetUIGroup(std::string_view name);
+  bool HasUIGroup(std::string_view name) { return GetUIGroup(name); }
   const std::deque<UIFormGroup>& GetAllUIGroups() const { return m_UIGroups; }
+  int UIGroupCount() const { return static_cast<int>(m_UIGroups.size()); }
 
   // Gives the serial id. `onRequested` is told it too, before any hook of the form has run.
   int OpenUIForm(OpenUIFormInfo info, const std::function<void(int)>& onRequested = nullptr);
@@ -54,10 +56,12 @@ class UIManager : public Object {
   UIFormLogic* GetUIForm(std::string_view assetName) const;
   bool HasUIForm(int serialId) const { return GetUIForm(serialId); }
   bool HasUIForm(std::string_view assetName) const { return GetUIForm(assetName); }
+  bool IsValidUIForm(const UIFormLogic* form) const { return form && HasUIForm(form->SerialId()); }
   bool IsLoadingUIForm(int serialId) const { return m_UIFormsBeingLoaded.contains(serialId); }
   bool IsLoadingUIForm(std::string_view assetName) const;
   // Group by group, the newest of each first.
   std::vector<Handle<UIFormLogic>> GetAllLoadedUIForms() const;
+  std::vector<Handle<UIFormLogic>> GetUIForms(std::string_view assetName) const;
   std::vector<int> GetAllLoadingUIFormSerialIds() const;
 
   UIInstancePool& InstancePool() { return m_InstancePool; }

@@ -13,4 +13,10 @@ inline SplinePoint ToSplinePoint(const StripPoint& point) {
           .height = point.height};
 }
 
+// The reverse. A vector that the map lacks counts as zero.
+inline StripPoint ToSplineControlPoint(const SplinePoint& point) {
+  const auto vector = [](const auto& stored) { return stored ? stored->ToVector3() : Vec3(0); };
+  return {vector(point.position), vector(point.leftTangent), vector(point.rightTangent), point.height};
+}
+
 }  // namespace orvane::SplineUtil

@@ -4,8 +4,10 @@
 #include <SDL_mixer.h>
 #include <fmt/core.h>
 
+#include <array>
 #include <cstring>
 #include <limits>
+#include <span>
 
 #include "host/core/Console.h"
 #include "host/core/Time.h"
@@ -14,12 +16,13 @@ namespace orvane {
 namespace {
 
 constexpr int kSampleRate = 44100;
-constexpr int kBytesPerFrame = 4;
 constexpr int kBufferFrames = 1024;
 constexpr int kChannels = 96;
 // Decoding a longer clip in one go would hold up the frame.
 constexpr float kLongestDecodedSeconds = 6;
+constexpr float kLowestPitch = 0.25f;
 
+using Frame = std::array<Sint16, 2>;
 using Chunk = std::unique_ptr<Mix_Chunk, decltype([](Mix_Chunk* chunk) { Mix_FreeChunk(chunk); })>;
 using Music = std::unique_ptr<Mix_Music, decltype([](Mix_Music* music) { Mix_FreeMusic(music); })>;
 
@@ -36,6 +39,26 @@ std::optional<float> OggSeconds(std::string_view file) {
   return static_cast<float>(samples) / static_cast<float>(rate);
 }
 
+// The mixer can neither seek nor change speed, so it gets a copy that starts at the right place, runs at the
+// right speed and, for a loop, comes round again.
+std::vector<Frame> Rearranged(const Mix_Chunk& chunk, const Playback& playback) {
+  const std::span source(reinterpret_cast<const Frame*>(chunk.abuf), chunk.alen / sizeof(Frame));
+  const double start = std::floor(playback.startSeconds * kSampleRate);
+  const double end = static_cast<double>(source.size()) + (playback.loop ? start : 0);
+  if (source.empty() || start >= end) return {};
+  std::vector<Frame> frames(static_cast<size_t>((end - start) / playback.pitch));
+  for (size_t i = 0; i < frames.size(); ++i) {
+    const double at = start + static_cast<double>(i) * playback.pitch;
+    const auto whole = static_cast<size_t>(at);
+    const Frame &before = source[whole % source.size()], &after = source[(whole + 1) % source.size()];
+    for (const size_t side : {0, 1})
+      frames[i][side] = static_cast<Sint16>(std::lerp(before[side], after[side], at - std::floor(at)));
+  }
+  return frames;
+}
+
+int FadeMilliseconds(const Playback& playback) { return static_cast<int>(playback.fadeInSeconds * 1000); }
+
 void WarnUndecodable(const AudioClip& clip) {
   Console::Warning(fmt::format("Cannot decode '{}': {}", clip.address, Mix_GetError()));
 }
@@ -45,7 +68,7 @@ void WarnUndecodable(const AudioClip& clip) {
 struct Audio::Device {
   struct Channel {
     const AudioAgent* agent = nullptr;
-    std::vector<Uint8> samples;  // Of a sound that does not start at its beginning.
+    std::vector<Frame> frames;  // Of a sound that had to be rearranged.
     Chunk chunk;
   };
 
@@ -79,33 +102,40 @@ struct Audio::Device {
     return entry->second.get();
   }
 
-  void PlayStreamed(const AudioAgent& agent, bool loop, float startSeconds) {
+  void PlayStreamed(const AudioAgent& agent, const Playback& playback) {
     const AudioClip& clip = *agent.Clip();
     stream = {&agent, Music(Mix_LoadMUS(clip.path.c_str()))};
     if (!stream.music) return WarnUndecodable(clip);
     ApplyVolume(agent);
-    Mix_FadeInMusicPos(stream.music.get(), loop ? -1 : 1, 0, startSeconds);
+    Mix_FadeInMusicPos(stream.music.get(), playback.loop ? -1 : 1, FadeMilliseconds(playback),
+                       playback.startSeconds);
   }
 
-  void Play(const AudioAgent& agent, bool loop, float startSeconds) {
-    if (agent.Clip()->seconds > kLongestDecodedSeconds) return PlayStreamed(agent, loop, startSeconds);
+  void Play(const AudioAgent& agent, const Playback& playback) {
+    if (agent.Clip()->seconds > kLongestDecodedSeconds && playback.pitch == 1 && playback.pan == 0)
+      return PlayStreamed(agent, playback);
     int index = 0;
     while (index < kChannels && Mix_Playing(index)) ++index;
     Mix_Chunk* chunk = Decode(*agent.Clip());
     if (index == kChannels || !chunk) return;
 
     Channel& channel = channels[index] = {.agent = &agent};
-    if (const auto skipped = static_cast<size_t>(startSeconds * kSampleRate) * kBytesPerFrame; skipped > 0) {
-      if (skipped >= chunk->alen) return;
-      // The mixer cannot seek, so it gets a copy that starts there and, for a loop, comes round again.
-      channel.samples.assign(chunk->abuf + skipped, chunk->abuf + chunk->alen);
-      if (loop) channel.samples.insert(channel.samples.end(), chunk->abuf, chunk->abuf + skipped);
-      channel.chunk.reset(
-          Mix_QuickLoad_RAW(channel.samples.data(), static_cast<Uint32>(channel.samples.size())));
+    if (playback.startSeconds > 0 || playback.pitch != 1) {
+      channel.frames = Rearranged(*chunk, playback);
+      if (channel.frames.empty()) return;
+      channel.chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(channel.frames.data()),
+                                            static_cast<Uint32>(channel.frames.size() * sizeof(Frame))));
       chunk = channel.chunk.get();
     }
     ApplyVolume(agent);
-    Mix_PlayChannel(index, chunk, loop ? -1 : 0);
+    const auto side = [](float towardsOther) { return static_cast<Uint8>(255 * Clamp01(1 - towardsOther)); };
+    Mix_SetPanning(index, side(playback.pan), side(-playback.pan));
+    const int loops = playback.loop ? -1 : 0;
+    if (const int fade = FadeMilliseconds(playback); fade > 0) {
+      Mix_FadeInChannel(index, chunk, loops, fade);
+    } else {
+      Mix_PlayChannel(index, chunk, loops);
+    }
   }
 
   void Stop(const AudioAgent& agent) {
@@ -134,14 +164,15 @@ AssetRef<AudioClip> AudioClip::Load(const AssetSource& source) {
   return std::make_shared<AudioClip>(source.address, source.path, *seconds);
 }
 
-void AudioAgent::Play(AssetRef<AudioClip> clip, bool loop, float startSeconds) {
+void AudioAgent::Play(AssetRef<AudioClip> clip, Playback playback) {
   Stop();
   m_Clip = std::move(clip);
   if (!m_Clip) return;
-  startSeconds = std::clamp(startSeconds, 0.0f, m_Clip->seconds);
-  m_EndTime =
-      loop ? std::numeric_limits<double>::infinity() : Time::RealNow() + m_Clip->seconds - startSeconds;
-  if (auto* device = Audio::FindDevice()) device->Play(*this, loop, startSeconds);
+  playback.startSeconds = std::clamp(playback.startSeconds, 0.0f, m_Clip->seconds);
+  playback.pitch = std::max(playback.pitch, kLowestPitch);
+  const float length = (m_Clip->seconds - playback.startSeconds) / playback.pitch;
+  m_EndTime = playback.loop ? std::numeric_limits<double>::infinity() : Time::RealNow() + length;
+  if (auto* device = Audio::FindDevice()) device->Play(*this, playback);
 }
 
 void AudioAgent::Stop() {

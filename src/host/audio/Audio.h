@@ -8,14 +8,22 @@
 
 namespace orvane {
 
-// A sound asset. A short one is decoded when it is first heard. A long one is streamed, and only the last
-// long one started is heard.
+// A sound asset. A short one is decoded when it is first heard. A long one is streamed, unless its pitch or
+// pan is changed, and only the last stream started is heard.
 struct AudioClip {
   std::string address;
   std::string path;
   float seconds = 0;
 
   static AssetRef<AudioClip> Load(const AssetSource& source);
+};
+
+struct Playback {
+  bool loop = false;
+  float startSeconds = 0;
+  float fadeInSeconds = 0;
+  float pitch = 1;  // 2 is an octave higher, and over in half the time.
+  float pan = 0;    // From -1, left only, to 1, right only.
 };
 
 // Plays one sound at a time, until it is destroyed. Whether it is playing follows from the clip's length and
@@ -28,7 +36,7 @@ class AudioAgent {
   AudioAgent& operator=(const AudioAgent&) = delete;
 
   // Replaces what it was playing.
-  void Play(AssetRef<AudioClip> clip, bool loop = false, float startSeconds = 0);
+  void Play(AssetRef<AudioClip> clip, Playback playback = {});
   void Stop();
   bool IsPlaying() const;
   const AssetRef<AudioClip>& Clip() const { return m_Clip; }

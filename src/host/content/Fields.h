@@ -126,7 +126,8 @@ struct FieldReader<glm::vec<N, float>> {
     if (value.IsNumber()) return;
     const std::vector<FieldValue> items = value.Items();
     const int count = static_cast<int>(items.size());
-    if (count != N && !(N == 3 && count == 2)) value.Fail("expected " + std::to_string(N) + " numbers");
+    const bool leavesOutZ = N == 3 && count == 2;
+    if (count != N && !leavesOutZ) value.Fail("expected " + std::to_string(N) + " numbers");
     for (int i = 0; i < count; ++i) field[i] = items[i].As<float>();
   }
 };

@@ -238,7 +238,8 @@ void Template::Build(const Json& json, SceneObject& object, const std::string& p
     if (!IsComponentKey(key)) continue;
     std::unique_ptr<Component> component = ComponentRegistry::Create(key);
     if (!component) description.Fail(fmt::format("there is no component '{}'", key));
-    bindings.push_back({object.Attach(std::move(component)), &fields, PlaceOf(m_Name, path + ", " + key)});
+    bindings.push_back(
+        {object.Attach(std::move(component)), &fields, PlaceOf(m_Name, fmt::format("{}, {}", path, key))});
   }
 }
 

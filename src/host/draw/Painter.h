@@ -33,6 +33,7 @@ class Painter {
   VertexColor Shade(Color color, bool additive = false) const {
     color = color * m_Tint;
     const float alpha = Clamp01(color.a) * 255;
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround is a call for every vertex.
     const auto byte = [alpha](float share) { return static_cast<uint8_t>(Clamp01(share) * alpha + 0.5f); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(additive ? 0 : 1)};
   }

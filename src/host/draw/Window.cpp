@@ -186,4 +186,5 @@ glm::vec2 Window::FromPicture(glm::vec2 picturePoint) const {
 
 // Read by LeakSanitizer only. The graphics driver is unloaded, and so nameless, with its tables still
 // allocated, and D-Bus keeps one for each process.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer chose the name.
 extern "C" const char* __lsan_default_suppressions() { return "leak:<unknown module>\nleak:libdbus-1\n"; }

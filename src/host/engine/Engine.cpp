@@ -126,6 +126,7 @@ void Engine::PollWindow() {
   WindowEvents events = WindowEvents::Poll(window);
   for (InputEvent& event : events.input) Post(std::move(event));
   if (events.focus) SetFocus(*events.focus);
+  if (events.isLowOnMemory) Scene::Get().NotifyLowMemory();
   if (events.isClosing) Application::Quit();
 }
 

@@ -33,6 +33,7 @@ WindowEvents WindowEvents::Poll(const Window& window) {
   for (SDL_Event event; SDL_PollEvent(&event);) {
     switch (event.type) {
       case SDL_QUIT: events.isClosing = true; break;
+      case SDL_APP_LOWMEMORY: events.isLowOnMemory = true; break;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) events.focus = true;
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) events.focus = false;

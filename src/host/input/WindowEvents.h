@@ -12,6 +12,7 @@ class Window;
 struct WindowEvents {
   std::vector<InputEvent> input;
   std::optional<bool> focus;
+  bool isLowOnMemory = false;
   bool isClosing = false;
 
   static WindowEvents Poll(const Window& window);

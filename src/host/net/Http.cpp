@@ -56,7 +56,7 @@ class Http::Transfer {
       curl_easy_setopt(m_Easy, CURLOPT_COPYPOSTFIELDS, request.body->c_str());
     }
     for (const auto& [name, value] : request.headers) {
-      const std::string line = name + ": " + value;
+      const std::string line = fmt::format("{}: {}", name, value);
       if (line.find_first_of("\r\n") != std::string::npos) m_Outcome = CURLE_BAD_FUNCTION_ARGUMENT;
       m_Headers = curl_slist_append(m_Headers, line.c_str());
     }

@@ -34,6 +34,8 @@ class Component : public Object {
   // A collider on this object has begun to overlap `other`.
   virtual void OnContact(Collider& /*other*/) {}
   virtual void OnFocusChanged(bool /*hasFocus*/) {}
+  // The system asks for whatever can be loaded again.
+  virtual void OnLowMemory() {}
   // The game is about to shut down; everything still exists.
   virtual void OnQuit() {}
 

@@ -57,17 +57,15 @@ void Scene::RunHooks(ComponentHandles& list, Component::RepeatedHook Component::
   });
 }
 
-void Scene::NotifyFocusChanged(bool hasFocus) {
+void Scene::NotifyRunning(auto hook, auto... arguments) {
   for (Component* component : m_Root->GetAllInChildren<Component>()) {
     if (component->m_IsRunning)
-      Console::Guard(component->Node().Name(), [=] { component->OnFocusChanged(hasFocus); });
+      Console::Guard(component->Node().Name(), [=] { (component->*hook)(arguments...); });
   }
 }
 
-void Scene::NotifyQuit() {
-  for (Component* component : m_Root->GetAllInChildren<Component>()) {
-    if (component->m_IsRunning) Console::Guard(component->Node().Name(), [=] { component->OnQuit(); });
-  }
-}
+void Scene::NotifyFocusChanged(bool hasFocus) { NotifyRunning(&Component::OnFocusChanged, hasFocus); }
+void Scene::NotifyLowMemory() { NotifyRunning(&Component::OnLowMemory); }
+void Scene::NotifyQuit() { NotifyRunning(&Component::OnQuit); }
 
 }  // namespace orvane

@@ -18,6 +18,7 @@ class Scene : public Service<Scene> {
   void RunPhysicsStepHooks();
   void RunFrameHooks();
   void NotifyFocusChanged(bool hasFocus);
+  void NotifyLowMemory();
   void NotifyQuit();
   void FreeDestroyed() { m_Destroyed.clear(); }
   // Destroys the top objects, the newest first.
@@ -31,6 +32,7 @@ class Scene : public Service<Scene> {
 
   void Enlist(Component& component);
   void Bury(std::unique_ptr<SceneObject> object) { m_Destroyed.push_back(std::move(object)); }
+  void NotifyRunning(auto hook, auto... arguments);
   void RunStartHooks();
   void RunHooks(ComponentHandles& list, Component::RepeatedHook Component::* state,
                 void (Component::*hook)());

@@ -35,7 +35,7 @@ GlyphAtlas::Glyph GlyphAtlas::Add(const Key& key) {
   Bitmap pixels{size.x, size.y, std::vector<std::uint8_t>(4 * size.x * size.y)};
   for (int y = 0; y < shape.size.y; ++y) {
     for (int x = 0; x < shape.size.x; ++x) {
-      const auto value = static_cast<std::uint8_t>(shape.coverage[y * shape.size.x + x] * 255 + 0.5f);
+      const auto value = static_cast<std::uint8_t>(std::lround(shape.coverage[y * shape.size.x + x] * 255));
       std::fill_n(&pixels.rgba[4 * ((y + kMargin) * size.x + x + kMargin)], 4, value);
     }
   }

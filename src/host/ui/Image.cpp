@@ -107,9 +107,9 @@ void Image::DrawRadial(Painter& painter, const Rect& area) const {
   };
   const Vertex center = vertex(Vec2(0.5f));
   const float end = m_FillAmount * 8;
-  for (float eighth = 0; eighth < end; ++eighth) {
+  for (int eighth = 0; eighth < end; ++eighth) {
     painter.Quad(m_Sprite ? m_Sprite->texture.get() : nullptr, center, onEdge(eighth),
-                 onEdge(std::min(eighth + 1, end)), center);
+                 onEdge(std::min(eighth + 1.0f, end)), center);
   }
 }
 

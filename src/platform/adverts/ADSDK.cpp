@@ -25,13 +25,33 @@ constexpr std::chrono::milliseconds kVibrationGap(500);
 // Leaves out the record's purchase token, so that printing it is safe.
 struct MakeUpResult {
   std::string purchaseOrderId;
+  std::string applicationId;
   std::string productId;
   std::int64_t purchaseTime = 0;
+  std::string productType;
+  std::string developerPayload;
+  std::int64_t signedTime = 0;
+  std::string environment;
+  std::string countryCode;
+  int price = 0;
+  std::string currency;
+  std::string finishStatus;
+  bool needFinish = false;
 
   static void DescribeFields(auto&& field) {
     field("purchaseOrderId", &MakeUpResult::purchaseOrderId);
+    field("applicationId", &MakeUpResult::applicationId);
     field("productId", &MakeUpResult::productId);
     field("purchaseTime", &MakeUpResult::purchaseTime);
+    field("productType", &MakeUpResult::productType);
+    field("developerPayload", &MakeUpResult::developerPayload);
+    field("signedTime", &MakeUpResult::signedTime);
+    field("environment", &MakeUpResult::environment);
+    field("countryCode", &MakeUpResult::countryCode);
+    field("price", &MakeUpResult::price);
+    field("currency", &MakeUpResult::currency);
+    field("finishStatus", &MakeUpResult::finishStatus);
+    field("needFinish", &MakeUpResult::needFinish);
   }
 };
 
@@ -96,12 +116,14 @@ bool ADSDK::Receive(std::string_view receiver, const std::string& text) {
 
 Task<> ADSDK::MakeUpHM(std::string json) {
   MakeUpResult record;
+  std::string failure;
   try {
     record = WireJson::Parse<MakeUpResult>(json);
   } catch (const std::exception& error) {
-    Log::Warning(error.what());
+    failure = error.what();
   }
   Console::Info("[鸿蒙调用]MakeUpHM:" + WireJson::Print(record));
+  if (!failure.empty()) Log::Warning(failure);
   if (record.productId.empty()) co_return Console::Info("没有找到对应商品");
   co_await Until(UserDataManager::IsLoaded);
   PaymentSDK::Ins()->GetGoodsByGoodsId(record.productId);

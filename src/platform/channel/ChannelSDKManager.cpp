@@ -63,15 +63,6 @@ void ChannelSDKManager::OnFocusChanged(bool hasFocus) {
   hasFocus ? m_CurrentChannelSDK->OnExitBackEnd() : m_CurrentChannelSDK->OnEnterBackEnd();
 }
 
-std::string_view ChannelSDKManager::ToDisplayString(ChannelName name) {
-  switch (name) {
-    case ChannelName::Taptap: return "taptap";
-    case ChannelName::Hykb: return "hykb";
-    case ChannelName::Guanbao: return "guanbao";
-  }
-  return "Unknown";
-}
-
 void ChannelSDKManager::DebugLine(std::string_view line) {
   if (s_Instance && s_Instance->isDebugMode) Console::Write(LogLevel::Debug, line);
 }

@@ -21,7 +21,6 @@ class ChannelSDKManager : public Component {
   void DeclareFields(Fields& fields) override;
 
   static Handle<ChannelSDKManager> Instance() { return s_Instance; }
-  static std::string_view ToDisplayString(ChannelName name);
   // Dropped unless `isDebugMode` is on.
   static void DebugLine(std::string_view line);
 

@@ -16,6 +16,16 @@ std::optional<Number> Parse(const std::string& text) {
 
 }  // namespace
 
+std::string_view ChannelNameExtensions::ToDisplayString(ChannelSDKManager::ChannelName name) {
+  using enum ChannelSDKManager::ChannelName;
+  switch (name) {
+    case Taptap: return "taptap";
+    case Hykb: return "hykb";
+    case Guanbao: return "guanbao";
+  }
+  return "Unknown";
+}
+
 void ChannelStorage::SetFloat(Key key, float value) { SetString(key, fmt::to_string(value)); }
 
 int ChannelStorage::GetInt(Key key, int fallback) {

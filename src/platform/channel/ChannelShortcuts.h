@@ -2,8 +2,12 @@
 
 #include "platform/channel/ChannelSDKManager.h"
 
-// Short ways to the current channel's folders, files and key-value store.
+// Short ways to the current channel's folders, files and key-value store, and the channels' names.
 namespace orvane {
+
+struct ChannelNameExtensions {
+  static std::string_view ToDisplayString(ChannelSDKManager::ChannelName name);
+};
 
 struct ChannelDirectorySystem {
   static void CreateDirectory(const std::string& path) {
@@ -15,7 +19,7 @@ struct ChannelDirectorySystem {
 
 class ChannelSDKFileSystem {
  public:
-  static std::string DataPath() { return Entry().GetPersistentDataPath(); }
+  static std::string dataPath() { return Entry().GetPersistentDataPath(); }
   static void WriteAllBytes(const std::string& path, ByteView bytes) { Entry().WriteAllBytes(path, bytes); }
   static Bytes ReadAllBytes(const std::string& path) { return Entry().ReadAllBytes(path); }
   static void WriteAllText(const std::string& path, const std::string& text) {

@@ -43,6 +43,7 @@ int DynResManifest::GetResInfoTotalVersion() const {
 
 std::vector<std::string> DynResManifest::GetAllResNames() const {
   std::vector<std::string> names;
+  names.reserve(resInfos.size());
   for (const DynResInfo& info : resInfos) names.push_back(info.name);
   return names;
 }

@@ -23,8 +23,8 @@ PackageDownloader::PackageDownloader(std::vector<PackageFile> files, PackageCach
 }
 
 Task<bool> PackageDownloader::BeginDownload() {
-  std::vector<Task<>> workers;
-  for (int i = 0; i < m_Limits.filesAtOnce; ++i) workers.push_back(WorkThroughFiles());
+  std::vector<Task<>> workers(m_Limits.filesAtOnce);
+  for (Task<>& worker : workers) worker = WorkThroughFiles();
   co_await WhenAll(std::move(workers));
   if (!m_HasFailed) m_OnWhole();
   co_return !m_HasFailed;
