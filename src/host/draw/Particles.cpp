@@ -81,11 +81,13 @@ void Particles::Restart() {
   m_Owed = 0;
   if (!m_Prewarm) return;
   constexpr float kStep = 0.05f;
-  for (float time = 0; time < m_Lifetime.y; time += kStep) Advance(kStep);
+  const int steps = static_cast<int>(std::ceil(m_Lifetime.y / kStep));
+  for (int step = 0; step < steps; ++step) Advance(kStep);
 }
 
 void Particles::Advance(float seconds) {
-  if (m_IsEmitting && (m_Time += seconds) >= 0) {
+  if (m_IsEmitting) m_Time += seconds;
+  if (m_IsEmitting && m_Time >= 0) {
     const float share = Application::QualityLevel() == 0 ? 0.5f : 1;
     m_Owed += m_Rate * seconds * share;
     if (std::exchange(m_IsBurstDue, false)) m_Owed += std::ceil(static_cast<float>(m_Burst) * share);

@@ -154,6 +154,7 @@ struct StreamCodec<std::vector<T>> {
   static StreamValue Write(GraphWriter& writer, const std::vector<T>& list) {
     const StreamValue id = writer.NewReference();
     std::vector<StreamValue> items;
+    items.reserve(list.size());
     for (const T& item : list) items.push_back(StreamCodec<T>::Write(writer, item));
     const StreamType element = StreamCodec<T>::Type();
     const auto size = static_cast<std::int32_t>(list.size());

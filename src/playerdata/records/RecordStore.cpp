@@ -27,8 +27,8 @@ void UserDataManager::UpDateLocalData(const Record& record) {
   SaveFile::Write(record);
 }
 
-#define ORVANE_INSTANTIATE(Record)                       \
-  template Record& UserDataManager::LocalData<Record>(); \
+#define ORVANE_INSTANTIATE(Record)                                                   \
+  template std::add_lvalue_reference_t<Record> UserDataManager::LocalData<Record>(); \
   template void UserDataManager::UpDateLocalData(const Record&);
 ORVANE_FOR_EACH_RECORD(ORVANE_INSTANTIATE)
 

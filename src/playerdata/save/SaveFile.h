@@ -21,12 +21,13 @@ class SaveFile {
     try {
       const Bytes bytes = FileUtil::ReadAllBytes(path);
       if (bytes.empty()) return nullptr;
-      if (auto object = BytesToObjectUtil::BytesToObject<T>(bytes)) return object;
-      SetAside(path, "it holds another class");
+      std::unique_ptr<T> object = BytesToObjectUtil::BytesToObject<T>(bytes);
+      if (!object) SetAside(path, "it holds another class");
+      return object;
     } catch (const std::runtime_error& error) {
       SetAside(path, error.what());
+      return nullptr;
     }
-    return nullptr;
   }
 
   template <StoredClass T>

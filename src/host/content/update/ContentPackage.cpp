@@ -137,7 +137,10 @@ Task<std::vector<PackageFile>> ContentPackage::FindMissingFiles(std::shared_ptr<
     if (FindBuiltIn(file) || !seen.insert(file.sha256).second) continue;
     if (!m_Cache.Holds(file)) {
       missing.push_back(file);
-    } else if ((verified += file.size) >= kBytesVerifiedPerFrame) {
+      continue;
+    }
+    verified += file.size;
+    if (verified >= kBytesVerifiedPerFrame) {
       verified = 0;
       co_await NextFrame();
     }
