@@ -5,7 +5,8 @@
 set -euo pipefail
 
 programs=$1 python=$2
-buttons=(LoadingForm.startButton UserAgreementForm.agreeBtn LoadingForm.startButton)
+buttons=(LoadingForm.startButton UserAgreementForm.agreeBtn LoadingForm.startButton
+  NewPlayerAwardForm.getAwardBtn StartGameForm.startBtn ShootGuideForm.completeBtn)
 # The window is made wider than the picture, which it then shows at half size between two bars.
 width=640 height=800 left=140 shrink=2
 patience=300
@@ -56,7 +57,10 @@ repeat_until 资源更新完毕 true
 window=$(timeout $patience xdotool search --sync --onlyvisible --name '^Orvane')
 xdotool windowmove "$window" 0 0 windowsize "$window" $width $height
 
-repeat_until 进入流程：ProcedureLoadUserData click_shown_button
+repeat_until 进入流程：ProcedureGame click_shown_button
+# The tutorial's button lies on the chain. A shot that hits is logged as going in ahead of a ball or behind it.
+read -r x y < <(tail -n 1 "$home/places")
+repeat_until '前插|后擦' click "$x" "$y"
 
 # SDL turns the signal into the same event as the window's close button.
 kill -TERM $game
