@@ -6,7 +6,7 @@ set -euo pipefail
 
 programs=$1 python=$2
 buttons=(LoadingForm.startButton UserAgreementForm.agreeBtn LoadingForm.startButton
-  NewPlayerAwardForm.getAwardBtn StartGameForm.startBtn ShootGuideForm.completeBtn)
+  NewPlayerAwardForm.getAwardBtn GetAwardForm.getBtn StartGameForm.startBtn)
 # The window is made wider than the picture, which it then shows at half size between two bars.
 width=640 height=800 left=140 shrink=2
 patience=300
@@ -43,6 +43,13 @@ click_shown_button() {
   if read -r x y <"$home/shown"; then click "$x" "$y"; fi
 }
 
+# One row a call. Where the tutorial wants its tap depends on the frame rate; no gap here is as wide as its hole.
+row=0
+click_across_field() {
+  local x y=$((350 + row++ % 9 * 100))
+  for x in {60..660..100}; do click "$x" "$y"; done
+}
+
 for i in "${!buttons[@]}"; do
   button=${buttons[i]}
   printf '%s\n' "until ${button%%.*}" "run 2" "where $button" "shot $home/$i.png" "tap $button"
@@ -58,9 +65,8 @@ window=$(timeout $patience xdotool search --sync --onlyvisible --name '^Orvane')
 xdotool windowmove "$window" 0 0 windowsize "$window" $width $height
 
 repeat_until 进入流程：ProcedureGame click_shown_button
-# The tutorial's button lies on the chain. A shot that hits is logged as going in ahead of a ball or behind it.
-read -r x y < <(tail -n 1 "$home/places")
-repeat_until '前插|后擦' click "$x" "$y"
+# A shot that hits is logged as going in ahead of a ball or behind it.
+repeat_until '前插|后擦' click_across_field
 
 # SDL turns the signal into the same event as the window's close button.
 kill -TERM $game
