@@ -15,7 +15,8 @@ Bytes ObjectToBytes(const T& object) {
 // A default T for no bytes, null when the root is of another class. Throws StreamError on a malformed stream.
 template <class T>
 std::unique_ptr<T> BytesToObject(ByteView bytes) {
-  return bytes.empty() ? std::make_unique<T>() : ReadObjectStream<T>(bytes);
+  if (bytes.empty()) return std::make_unique<T>();
+  return ReadObjectStream<T>(bytes);
 }
 
 }  // namespace orvane::BytesToObjectUtil
