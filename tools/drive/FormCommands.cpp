@@ -31,7 +31,7 @@ const DriveCommand kForms("forms", [](Driver& driver, DriveArguments&) {
 
 const DriveCommand kUntil("until", [](Driver& driver, DriveArguments& arguments) {
   const std::string form = arguments.Word();
-  driver.RunUntil([&] { return IsShown(form); }, form);
+  driver.RunUntil([&] { return IsShown(form); }, form, arguments.IsEmpty() ? 60 : arguments.Number());
 });
 
 const DriveCommand kGone("gone", [](Driver& driver, DriveArguments& arguments) {

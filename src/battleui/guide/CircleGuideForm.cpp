@@ -11,6 +11,7 @@ constexpr float kBreathSeconds = 0.5f;
 constexpr float kHintSeconds = 0.3f;
 constexpr Vec2 kHintDrop{0, 20};
 constexpr Vec3 kHandOffset{3, -3, 0};
+constexpr float kHandRoom = 200;
 // Between the middles of the hole and the hint, so that neither the hole nor the hand is covered.
 constexpr float kHintClearance = 340;
 
@@ -56,7 +57,10 @@ Routine CircleGuideForm::SetCircleGuideMask(Handle<SceneObject> maskCenterGo, fl
 
 void CircleGuideForm::OnHoleSettled(Vec3 center) {
   if (!animClick) return;
-  animClick->SetPosition(center + kHandOffset);
+  // The hand comes from the side that has room for it.
+  const Vec3 mirror(bgImage->Center().x > kHandRoom ? -1 : 1, 1, 1);
+  animClick->SetLocalScale(mirror);
+  animClick->SetPosition(center + kHandOffset * mirror);
   animClick->SetActive(true);
 }
 

@@ -51,7 +51,11 @@ const Button* FindButton(const SceneObject& root) {
   return found;
 }
 
-const DriveCommand kPlay("play", [](Driver& driver, DriveArguments&) {
+const DriveCommand kPlay("play", [](Driver& driver, DriveArguments& arguments) {
+  if (!arguments.IsEmpty()) {
+    Bot(driver).Play(arguments.Number());
+    return;
+  }
   if (!Bot(driver).Play()) throw DriveError("the level did not end");
   driver.Run("until LevelEndForm");
 });
@@ -74,7 +78,6 @@ bool Bot::Think(float shortest, float longest) {
   return !IsOver();
 }
 
-// Taps the button of a page or a hint, or else where the mask has its hole.
 bool Bot::FollowTutorial() {
   if (CanShoot()) return false;
   for (const std::string_view page : {"PlayerGuideForm", "AimGuidePanel", "HourGlassGuideForm"}) {

@@ -16,9 +16,10 @@ class Bot {
   bool Play(float limitSeconds = 600);
   // Thinks, then makes one move.
   void TakeTurn();
+  // Taps the button of a page or a hint, or else where the mask has its hole. False when none shows.
+  bool FollowTutorial();
 
  private:
-  bool FollowTutorial();
   void Aim();
   void ShootAlong(Vec2 direction);
   void TapField(Vec3 point);
