@@ -81,6 +81,7 @@ TEST_F(BattleFormTest, EachPropCostsOneHoweverFastItIsTapped) {
 }
 
 TEST_F(BattleFormTest, LockedAndRefusedPropsCostNothing) {
+  LockProps();
   Start("RGBY", "R");
   Data::SetIcePropCount(1);
   driver.Run("tap BattleForm.iceBtn");

@@ -16,8 +16,9 @@ class LevelScreensTest : public BattleTest {
 
   void SetUp() override { LoadSave(driver); }
 
-  // Unlocks every prop, whichever level the test then plays.
-  static void UnlockProps();
+  // For every prop, whichever level the test then plays.
+  static void LockProps() { SetUnlockLevel(1000); }
+  static void UnlockProps() { SetUnlockLevel(0); }
   static bool IsOpen(std::string_view form) { return GameEntry::UI().IsFormOpen(form); }
 
   bool IsShown(std::string_view target) const { return driver.Find(target).IsActiveInHierarchy(); }
@@ -27,6 +28,9 @@ class LevelScreensTest : public BattleTest {
   // Twice in the same place, as fast as a finger can.
   void DoubleTap(std::string_view target);
   void Lose();
+
+ private:
+  static void SetUnlockLevel(int levelId);
 };
 
 }  // namespace orvane
