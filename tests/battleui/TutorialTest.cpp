@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "battle/UserPropData.h"
 #include "battle/chain/BallBase.h"
 #include "battle/controller/GameController.h"
 #include "battle/emitter/Emitter.h"
@@ -44,9 +45,9 @@ constexpr Tutorial kTutorials[] = {
 
 bool IsOpen(std::string_view form) { return GameEntry::UI().IsFormOpen(form); }
 
-Vec2 HoleOnScreen() {
-  return Screen::Size() / 2.0f + static_cast<const HoleMask*>(Driver::FindComponent("HoleMask"))->Center();
-}
+const HoleMask& Mask() { return *static_cast<const HoleMask*>(Driver::FindComponent("HoleMask")); }
+
+Vec2 HoleOnScreen() { return Screen::Size() / 2.0f + Mask().Center(); }
 
 Vec2 OnScreen(const SceneObject& object) {
   return object.GetRect() ? Driver::CenterOf(object) : Camera::Main().WorldToScreen(object.Position());
@@ -117,6 +118,32 @@ INSTANTIATE_TEST_SUITE_P(, TutorialTest, testing::Combine(testing::ValuesIn(kTut
                          [](const auto& info) {
                            return fmt::format("{}_{}", std::get<0>(info.param).kind, std::get<1>(info.param));
                          });
+
+TEST(PropTutorialTest, TheStartFormFramesTheNewPropAndGivesItFree) {
+  for (const auto& [kind, slot, width] : {std::tuple{PropBomb, 0, 720}, {PropAim, 1, 900}, {PropHourGlass, 2, 900}}) {
+    SCOPED_TRACE(EnumName(kind));
+    Driver driver({.size = {width, 1600}});
+    LoadSave(driver);
+    const PlayerGuide& row = *GlobalDataTable::Tables()->TbPlayerGuide->FindFirst(&PlayerGuide::GuideType, kind);
+    UserDataManager::Data::SetUserCurLevel(row.LevelId);
+    UserDataManager::Data::SetPropCountByType(row.FreeOutGamePropType, 1);
+    driver.Run("open StartGameForm\nuntil OutGamePropGuideForm\ntap OutGamePropGuideForm.closeBtn\nrun 1");
+    ASSERT_TRUE(IsOpen("OutGamePropGuideForm")) << "it cannot be closed before its hole has settled";
+
+    const SceneObject& item = driver.Find(fmt::format("StartGameForm.propItemList[{}]", slot));
+    const Vec4 hole = Mask().Rectangle();
+    const Vec2 middle = (Screen::Size() + Vec2(hole.x + hole.z, hole.y + hole.w)) / 2.0f;
+    EXPECT_LT(glm::distance(middle, Driver::CenterOf(item)), 1);
+
+    driver.Run("tap OutGamePropGuideForm.closeBtn\ngone OutGamePropGuideForm");
+    driver.Tap(item);
+    driver.Run("tap StartGameForm.startBtn\nuntil LevelTargetForm");
+    const UserPropData& props = UserPropData::Get();
+    EXPECT_THAT((std::array{props.IsUseBomb, props.IsUseLineOfSight, props.IsUseHourglass}),
+                testing::ElementsAre(slot == 0, slot == 1, slot == 2));
+    EXPECT_EQ(UserDataManager::Data::GetPropCountByType(row.FreeOutGamePropType), 1);
+  }
+}
 
 }  // namespace
 }  // namespace orvane
