@@ -16,6 +16,7 @@
 namespace orvane {
 
 class BuyEnergyForm;
+class GetAwardForm;
 class OutGamePropGuideForm;
 class ProcedureGame;
 
@@ -114,6 +115,8 @@ Routine StartGameForm::PointAtFreeProp(PlayerGuideType guide) {
     default: co_return;
   }
   co_await m_OpenAnimTask;
+  // The form may have opened behind a reward.
+  co_await Until([] { return !GameEntry::UI().IsFormOpen<GetAwardForm>(); });
   // The player may have been quicker.
   if (m_IsStarted || infoDim->Node().IsActiveSelf()) co_return;
   const OutGamePropGuideFormArgs args{guide, &propItemList.at(slot)->Node()};
