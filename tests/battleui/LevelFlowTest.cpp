@@ -54,7 +54,8 @@ TEST_F(LevelFlowTest, WithoutEnergyNothingStartsUnlessItIsUnlimited) {
 
 TEST_F(LevelFlowTest, APassSweepsTheTrackRefundsTheEnergyAndPaysOnce) {
   level.row.LevelDifficulty = DifficultyLevel::SuperDifficult;
-  const_cast<std::vector<LevelAwardBaseData>&>(GlobalDataTable::Numbers().PassLevelBaseAward) = {{PropType::Coin, 50, 20}};
+  const_cast<std::vector<LevelAwardBaseData>&>(GlobalDataTable::Numbers().PassLevelBaseAward) = {
+      {PropType::Coin, 50, 20}};
   Start("RGBYRGBY", "R");
   Energy().SetEnergyCount(1);
   UserPropData::Get().IsNeedAddEnergy = true;

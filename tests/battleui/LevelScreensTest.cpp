@@ -6,7 +6,8 @@ namespace orvane {
 
 void LevelScreensTest::SetUnlockLevel(int levelId) {
   const auto& unlocks = *GlobalDataTable::Tables()->TbPropUnLock;
-  for (int id = 0; id < unlocks.Count(); ++id) const_cast<PropUnLock&>(unlocks.Get(id)).UnLockLevelId = levelId;
+  for (int id = 0; id < unlocks.Count(); ++id)
+    const_cast<PropUnLock&>(unlocks.Get(id)).UnLockLevelId = levelId;
 }
 
 void LevelScreensTest::DoubleTap(std::string_view target) {

@@ -22,7 +22,9 @@ class LevelScreensTest : public BattleTest {
   static bool IsOpen(std::string_view form) { return GameEntry::UI().IsFormOpen(form); }
 
   bool IsShown(std::string_view target) const { return driver.Find(target).IsActiveInHierarchy(); }
-  const std::string& TextOf(std::string_view target) const { return driver.Find(target).Get<Text>()->GetText(); }
+  const std::string& TextOf(std::string_view target) const {
+    return driver.Find(target).Get<Text>()->GetText();
+  }
   // Also lets the form come to rest.
   void Await(std::string_view form) { driver.Run(fmt::format("until {}\nrun 0.6", form)); }
   // Twice in the same place, as fast as a finger can.

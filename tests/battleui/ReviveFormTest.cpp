@@ -17,7 +17,8 @@ class ReviveFormTest : public LevelScreensTest {
 
   int PressesToGiveUp() {
     int presses = 0;
-    for (; !IsOpen("StartGameForm") && presses < 10; ++presses) driver.Run("tap ReviveForm.closeBtn\nrun 0.5");
+    for (; !IsOpen("StartGameForm") && presses < 10; ++presses)
+      driver.Run("tap ReviveForm.closeBtn\nrun 0.5");
     return presses;
   }
 };

@@ -62,11 +62,14 @@ void ReadPage(Driver& driver) {
 void CheckMask(Driver& driver, const Tutorial& tutorial) {
   const GameController& controller = *GameController::Ins();
   driver.Run(fmt::format("until {} 300\nrun 1", tutorial.mask));
-  const auto distanceTo = [](const SceneObject& object) { return glm::distance(OnScreen(object), HoleOnScreen()); };
+  const auto distanceTo = [](const SceneObject& object) {
+    return glm::distance(OnScreen(object), HoleOnScreen());
+  };
   if (tutorial.target.empty()) {
     // The hourglass is taken by the ball that touches it.
     const float reach = tutorial.kind == PropHourGlass ? 90 : 3;
-    EXPECT_TRUE(controller.GetBoard().FindBall([&](const BallBase& ball) { return distanceTo(ball.Node()) < reach; }));
+    EXPECT_TRUE(controller.GetBoard().FindBall(
+        [&](const BallBase& ball) { return distanceTo(ball.Node()) < reach; }));
   } else {
     EXPECT_LT(distanceTo(driver.Find(tutorial.target)), 3);
   }
@@ -114,17 +117,20 @@ TEST_P(TutorialTest, EndsByTappingWhereItPoints) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(, TutorialTest, testing::Combine(testing::ValuesIn(kTutorials), testing::Values(720, 900)),
+INSTANTIATE_TEST_SUITE_P(, TutorialTest,
+                         testing::Combine(testing::ValuesIn(kTutorials), testing::Values(720, 900)),
                          [](const auto& info) {
                            return fmt::format("{}_{}", std::get<0>(info.param).kind, std::get<1>(info.param));
                          });
 
 TEST(PropTutorialTest, TheStartFormFramesTheNewPropAndGivesItFree) {
-  for (const auto& [kind, slot, width] : {std::tuple{PropBomb, 0, 720}, {PropAim, 1, 900}, {PropHourGlass, 2, 900}}) {
+  for (const auto& [kind, slot, width] :
+       {std::tuple{PropBomb, 0, 720}, {PropAim, 1, 900}, {PropHourGlass, 2, 900}}) {
     SCOPED_TRACE(EnumName(kind));
     Driver driver({.size = {width, 1600}});
     LoadSave(driver);
-    const PlayerGuide& row = *GlobalDataTable::Tables()->TbPlayerGuide->FindFirst(&PlayerGuide::GuideType, kind);
+    const PlayerGuide& row =
+        *GlobalDataTable::Tables()->TbPlayerGuide->FindFirst(&PlayerGuide::GuideType, kind);
     UserDataManager::Data::SetUserCurLevel(row.LevelId);
     UserDataManager::Data::SetPropCountByType(row.FreeOutGamePropType, 1);
     driver.Run("open StartGameForm\nuntil OutGamePropGuideForm\ntap OutGamePropGuideForm.closeBtn\nrun 1");
