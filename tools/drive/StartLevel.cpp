@@ -50,7 +50,8 @@ void StartLevel(Driver& driver, int level, std::shared_ptr<LevelPointsData> map)
   }
   GameEntry::Event().Fire(ChangeProcedureEventArgs::Create(TypeName<ProcedureGame>()));
   RunUntilBuilt(driver);
-  if (!map || !GameController::Ins()->GetEmitter()) return;
+  // A level whose map is missing is given up before there is a controller.
+  if (!map || !GameController::Ins() || !GameController::Ins()->GetEmitter()) return;
 
   GameController::Ins()->DestroyGame();
   GameEntry::UI().OpenUIForm<BattleLoadingForm>({}, UIGroup::TopMost);
