@@ -1,3 +1,4 @@
+#include "battle/chain/BallStates.h"
 #include "battle/effects/Combo.h"
 #include "battle/emitter/Emitter.h"
 #include "framework/GameEntry.h"
@@ -70,6 +71,17 @@ TEST_F(ChainTest, AChainedBallLosesOneChainAHit) {
   driver.RunSeconds(1);
   EXPECT_EQ(Chain(), "RR");
   EXPECT_EQ(Ball(0).ObstacleType(), BallObstacle::Chain1);
+}
+
+TEST_F(ChainTest, AShotSettlesThoughTheBallItHitIsClearedMeanwhile) {
+  Start("GBYGR", "R");
+  ShootAhead(2);
+  driver.RunUntil([] { return Ball(1).IsIn<NewBallAddState>(); }, "the hit");
+  Ball(3).Eliminate(false);
+  driver.RunSeconds(1);
+  EXPECT_EQ(Chain(), "GBRGR");
+  EXPECT_TRUE(Controller().GetBoard().IsAllBallInNormal());
+  CheckBoard();
 }
 
 TEST_F(ChainTest, AFedChainRollsEvenlyAndComesBackAfterLeavingByTheEntrance) {

@@ -1,5 +1,6 @@
 #include "battle/UserPropData.h"
 #include "battle/emitter/Emitter.h"
+#include "battle/props/FlyingBall.h"
 #include "battle/props/Meteorite.h"
 #include "drive/StartLevel.h"
 #include "framework/GameEntry.h"
@@ -71,6 +72,17 @@ TEST_F(PropTest, AnHourglassTurnsTheChainBackOnce) {
   EXPECT_LT(Ball(0).Pos, turnedAt - 1);
   EXPECT_EQ(Driver::FindComponent("HourglassMono"), nullptr);
   RunUntilState(GameState::GameOver);
+}
+
+TEST_F(PropTest, AGameOverLeavesNoBallReservedAsATarget) {
+  Start("RGBYRGBY", "R");
+  GameEntry::ObjectPool().Spawn<FlyingBall>(FlyingBallArgs{BallType::Red, {0, -20, 0}});
+  Controller().Meteorite();
+  driver.RunFrames(2);
+  Controller().GameOver(GameOverType::StepOver);
+  driver.RunSeconds(3);
+  EXPECT_EQ(Controller().GetBoard().FindBall([](const BallBase& ball) { return ball.IsFlyingBallTarget; }),
+            nullptr);
 }
 
 struct VaryCase {

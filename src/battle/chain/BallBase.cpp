@@ -82,9 +82,9 @@ void BallBase::OnShow(const UserData& info) {
 void BallBase::Reset(const BallPoolArgs& args) {
   gamePathManager = args.gamePathManager;
   m_BallType = args.ballType;
-  IsBeShoot = IsFlyingBallTarget = IsStartMove = false;
+  IsBeShoot = IsStartMove = false;
   varyBall->TurnOff();
-  m_View->SetSelected(false);
+  ReleaseAsTarget();
   m_View->SetGlowing(IsVariableBall());
   SetObstacleType(args.obstacle);
 }
@@ -130,8 +130,8 @@ void BallBase::Park() {
   LeaveTrack();
   // Deactivating stops the overlay's timer, and whoever was aiming at the ball looks elsewhere.
   varyBall->TurnOff();
-  IsFlyingBallTarget = IsBeShoot = false;
-  m_View->SetSelected(false);
+  IsBeShoot = false;
+  ReleaseAsTarget();
   Node().SetActive(false);
   Track().AddParked(*this);
 }
@@ -186,10 +186,14 @@ void BallBase::Strike() {
     Ahead()->ChangeState<ClearGoBackState>(ClearGoBackStateArgs{.NextBall = Behind()});
   }
   // A ball that survives the hit can be chosen again.
-  IsFlyingBallTarget = false;
-  m_View->SetSelected(false);
+  ReleaseAsTarget();
   Eliminate(true);
   GameController::Ins()->AfterClearIsOver();
+}
+
+void BallBase::ReleaseAsTarget() {
+  IsFlyingBallTarget = false;
+  m_View->SetSelected(false);
 }
 
 void BallBase::BallBaseEliminate() {

@@ -85,6 +85,8 @@ class BallBase : public BattleObject, public ChainLink {
   void Eliminate(bool isCollect);
   // A hit from the air, after which the neighbours close up if they match.
   void Strike();
+  // Homing balls and meteorites may choose it again.
+  void ReleaseAsTarget();
   void BallBaseEliminate();
   // For the sweep after a pass; stones stay.
   void GamePassEliminate();

@@ -18,6 +18,15 @@ bool CanRoll(BallType type) {
          type == BallType::Stone || BallTypeUtil::IsGrassOrSand(type);
 }
 
+// For the level's author: by code or by name.
+template <class ShownAs>
+void LogBalls(std::string_view label, const std::vector<BallType>& balls) {
+  if (!Application::IsEditor()) return;
+  std::string list;
+  for (const BallType type : balls) list += fmt::format("{} ", static_cast<ShownAs>(type));
+  Log::Info("[球生成] {} {}", label, list);
+}
+
 }  // namespace
 
 BallQueue::BallQueue(const PathBallData& makeUp, const LevelsData& level)
@@ -100,9 +109,18 @@ BallType BallQueue::VariableBallGetBallType(BallType type) const {
 void BallQueue::AddRandomBalls(bool isFirst) {
   std::vector<Block> blocks = CreateBlocks();
   Random::Shuffle(blocks);
-  if (isFirst || m_levelsData.StartBallsIsLoop) Append(m_PathBallData.StartFixedBalls, "开始固定球");
-  for (const Block& block : blocks) Append(block, "随机球");
-  if (isFirst || m_levelsData.EndBallsIsLoop) Append(m_PathBallData.EndFixedBalls, "结束固定球");
+  if (isFirst || m_levelsData.StartBallsIsLoop) {
+    Append(m_PathBallData.StartFixedBalls);
+    LogBalls<int>("开始固定球", m_PathBallData.StartFixedBalls);
+  }
+  for (const Block& block : blocks) {
+    Append(block);
+    LogBalls<int>("随机球", block);
+  }
+  if ((isFirst || m_levelsData.EndBallsIsLoop) && !m_PathBallData.EndFixedBalls.empty()) {
+    Append(m_PathBallData.EndFixedBalls);
+    LogBalls<BallType>("结束固定球", m_PathBallData.EndFixedBalls);
+  }
   RandomAddObstacle();
 }
 
@@ -132,12 +150,8 @@ BallQueue::Block BallQueue::CreateComboBall(int style) const {
   return block;
 }
 
-void BallQueue::Append(const Block& block, std::string_view logLabel) {
+void BallQueue::Append(const Block& block) {
   for (const BallType type : block) m_CurBallTypeList.push_back({.type = type});
-  if (block.empty() || !Application::IsEditor()) return;
-  std::string codes;
-  for (const BallType type : block) codes += fmt::format("{} ", static_cast<int>(type));
-  Log::Info("[球生成] {} {}", logLabel, codes);
 }
 
 void BallQueue::RandomAddObstacle() {

@@ -36,7 +36,7 @@ class BallQueue {
   void AddRandomBalls(bool isFirst);
   std::vector<Block> CreateBlocks() const;
   Block CreateComboBall(int style) const;
-  void Append(const Block& block, std::string_view logLabel);
+  void Append(const Block& block);
   void RandomAddObstacle();
 
   const PathBallData& m_PathBallData;

@@ -25,8 +25,9 @@ void ParkIfOutOfTrack(BallBase& ball) {
   if (ball.Pos <= 0) ball.Park();
 }
 
-// The chain is pushed by its rear ball, and pulled back by the rear ball of its front segment.
-bool IsDriver(const BallBase& ball, GameState state) {
+// Whether the ball drives: a chain is pushed by its rear ball, and pulled back by the rear ball of its front
+// segment.
+bool IsTargetBall(const BallBase& ball, GameState state) {
   const BallBase* behind = ball.Behind();
   if (!IsReversing(state)) return !behind || (!behind->IsStartMove && !behind->Behind());
 
@@ -65,7 +66,8 @@ float DrivingSpeed(const BallBase& ball, GameController& controller) {
   }
 }
 
-void Follow(BallBase& ball) {
+// A ball that does not drive is pushed by the one behind, or waits for it.
+void MoveForward(BallBase& ball) {
   const BallBase* behind = ball.Behind();
   const bool isPushed = ball.IsContinuousWithNextLogic && behind && behind->IsStartMove;
   if (isPushed) ball.Pos = behind->Pos + kSpacing;
@@ -89,11 +91,11 @@ void NormalState::OnFixedUpdate() {
 
   GameController& controller = *GameController::Ins();
   if (ball.Behind() && ball.IsContinuousWithNext()) ball.IsContinuousWithNextLogic = true;
-  if (IsDriver(ball, controller.State())) {
+  if (IsTargetBall(ball, controller.State())) {
     ball.SetSpeed(DrivingSpeed(ball, controller));
     ball.Move();
   } else {
-    Follow(ball);
+    MoveForward(ball);
   }
 
   if (!ball.IsContinuousWithNextLogic && !ball.IsBeShoot && MatchesBallBehind(ball) &&

@@ -11,8 +11,7 @@ class NormalState final : public State<BallBase> {
  public:
   void OnFixedUpdate() override;
 
-  // Following the ball ahead instead, for a chain that is pulled from the front. No level's rules do that
-  // yet.
+  // Following the ball ahead instead, for a chain that is pulled from the front. No level's rules do that.
   void MoveBack() const;
   void WaitingBack() const;
 };

@@ -22,14 +22,24 @@ bool IsJoinedToNext(const BallBase& ball) {
   return ball.IsContinuousWithNextLogic || ball.IsContinuousWithNext();
 }
 
-Match FindMatch(BallBase& trigger, BallType color) {
-  const auto matches = [color](const BallBase* ball) { return ball && GroupColorOf(ball->Type()) == color; };
-  const auto isDiamond = [color](const BallBase* ball) { return ball && ball->Type() == DiamondOf(color); };
+bool IsOfColor(const BallBase* ball, BallType color) { return ball && GroupColorOf(ball->Type()) == color; }
 
-  BallBase* first = &trigger;
-  while (matches(first->Ahead()) && IsJoinedToNext(*first->Ahead())) first = first->Ahead();
-  BallBase* last = &trigger;
-  while (matches(last->Behind()) && IsJoinedToNext(*last)) last = last->Behind();
+// The group's front ball.
+BallBase* FindHighQualityBallsPre(BallBase* ball, BallType color) {
+  while (IsOfColor(ball->Ahead(), color) && IsJoinedToNext(*ball->Ahead())) ball = ball->Ahead();
+  return ball;
+}
+
+// The group's rear ball.
+BallBase* FindHighQualityBallsNext(BallBase* ball, BallType color) {
+  while (IsOfColor(ball->Behind(), color) && IsJoinedToNext(*ball)) ball = ball->Behind();
+  return ball;
+}
+
+Match FindMatch(BallBase& trigger, BallType color) {
+  const auto isDiamond = [color](const BallBase* ball) { return ball && ball->Type() == DiamondOf(color); };
+  BallBase* first = FindHighQualityBallsPre(&trigger, color);
+  BallBase* last = FindHighQualityBallsNext(&trigger, color);
 
   Match match{.group = {&trigger}};
   for (BallBase* ball = first; ball != last->Behind(); ball = ball->Behind()) {
@@ -50,6 +60,7 @@ BallBase* FindFrontNeighbour(const BallBase& trigger, BallType color) {
 // Returns whether any ball flies to a goal.
 bool ReportGoals(const Match& match, BallType color) {
   std::vector<Vec3> diamonds;
+  diamonds.reserve(match.diamonds.size());
   for (const BallBase* diamond : match.diamonds) diamonds.push_back(diamond->Node().Position());
   std::vector<Vec3> balls;
   for (const BallBase* ball : match.group) {

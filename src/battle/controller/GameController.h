@@ -113,6 +113,11 @@ class GameController final : public EntityBase {
   void Decide(GameState result);
   void AdvancePlayerLevel() const;
 
+  Task<> RunHourglassTutorial(Vec3 position);
+  void StartVaryBallSlowDown();
+  void StartVaryBallPause();
+  void StartVaryBallTurnBack();
+
   std::vector<Handle<SceneObject>> areaPoints;  // Two corners of where homing balls wander.
   Handle<SceneObject> meteoritePos;
   Handle<SpriteRenderer> bgSpriteRenderer;
@@ -124,6 +129,7 @@ class GameController final : public EntityBase {
   BattleState m_State;
   std::vector<Task<>> m_GoalFlights;
   Task<> m_ResultWait;
+  Task<> m_HourglassTutorial;
   bool isFinalDeceleration = false;
   bool isHourGlassGuideOn = true;
   bool m_IsTargetBallEnough = false;

@@ -36,7 +36,8 @@ bool CountsTowards(BallType goal, BallType ball) {
   return goal == BallType::Diamond ? BallTypeUtil::IsDiaMondeBall(ball) : ball == goal;
 }
 
-Task<> Delay(Object*) { co_await Seconds(0.05f); }
+// Stands in for a goal flight until the battle screen has heard of it. The argument owns the task.
+Task<> AwaitFlightStart(Object*) { co_await Seconds(0.05f); }
 
 template <class... Pooled>
 bool AreAllReturned() {
@@ -69,8 +70,7 @@ bool GameController::Collect(std::vector<Vec3> positions, BallType type) {
   };
   if (positions.empty() || std::ranges::none_of(remianAimBallDic, isOpenGoal)) return false;
   GameEntry::Event().Fire(BallCollectAnimEventArgs::Create(std::move(positions), type));
-  // Stands in for the flight until the event has been delivered.
-  AddGoalFlight(Delay(this));
+  AddGoalFlight(AwaitFlightStart(this));
   return true;
 }
 

@@ -26,6 +26,11 @@ BallBase* TargetSearch::Choose(Test test) const {
 }
 
 BallBase* TargetSearch::GetFlyingTargetBall(BallType selfType) const {
+  // It looks at one track first, and wanders a frame longer if that one is empty.
+  const auto& tracks = m_Controller.GetBoard().Tracks();
+  const int count = static_cast<int>(tracks.size());
+  if (count > 1 && tracks[Random::Range(0, count)]->allBalls.IsEmpty()) return nullptr;
+
   for (const auto& [type, remaining] : m_Controller.remianAimBallDic) {
     if (BallBase* goal = remaining > 0 ? FindBallByBallType(type) : nullptr) return goal;
   }

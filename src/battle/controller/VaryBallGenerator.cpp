@@ -66,9 +66,10 @@ Task<> CreateVaryBall(GameController* controller) {
     co_await Seconds(Settings().WaitTime);
     co_await Until(isRunning);
     if (!IsCreate(*controller->levelsData)) continue;
-    while (isRunning() && !BallToVary(controller->GetBoard())) {
+    while (!BallToVary(controller->GetBoard())) {
       Log::Error("没有可变异的球");
       co_await Seconds(1);
+      co_await Until(isRunning);
     }
   }
 }

@@ -162,28 +162,31 @@ void Emitter::RefreshBall() {
   curBall->SetHeading({1, 0});
 }
 
+void Emitter::ReplaceBall(BallType& ball) {
+  ball = DrawBall();
+  RefreshBall();
+}
+
 void Emitter::PopCurrentBall() {
   if (!m_CurBallTween.IsActive()) m_CurBallTween = PopIn(curBall->Node());
 }
 
 void Emitter::OnSceneBallTypeChange(const SceneBallTypeClearEventArgs& e) {
   if (m_CurBallType == e.ballType) {
-    m_CurBallType = DrawBall();
+    ReplaceBall(m_CurBallType);
     PopCurrentBall();
   }
-  if (m_NextBallType == e.ballType) m_NextBallType = DrawBall();
-  RefreshBall();
+  if (m_NextBallType == e.ballType) ReplaceBall(m_NextBallType);
 }
 
 void Emitter::OnFixEmitterBall() {
   const BallSupply& supply = GameController::Ins()->Supply();
   if (!supply.IsEmitterBallLegal(m_NextBallType)) {
-    m_NextBallType = DrawBall();
+    ReplaceBall(m_NextBallType);
     PopCurrentBall();
   }
   if (m_CurBallType != BallType::Bomb && !supply.IsEmitterBallLegal(m_CurBallType))
-    m_CurBallType = DrawBall();
-  RefreshBall();
+    ReplaceBall(m_CurBallType);
 }
 
 void Emitter::OnEmitterPreProp(const EmitterPrePropEventArgs& e) {

@@ -51,6 +51,7 @@ class Emitter final : public EntityBase {
   Task<> LaserShoot(Vec3 target);
   void SetIsLaser(bool armed);
   void RefreshBall();
+  void ReplaceBall(BallType& ball);
   void PopCurrentBall();
 
   Handle<Animator> emitterAnimator;

@@ -33,21 +33,29 @@ void FlyingBall::OnShow(const UserData& info) {
   m_BallType = args.ballType;
   Node().SetPosition(args.Pos);
   m_TargetPos = GameController::Ins()->GetRandomPosInArea();
-  m_TargetBall = {};
   m_View->Show(FlyingOf(m_BallType));
   m_Animator->Play("BallFlying");
 }
 
-void FlyingBall::OnFrame() {
-  GameController& controller = *GameController::Ins();
-  if (IsDecided(controller.State())) return Hide();
+void FlyingBall::OnHide(const UserData& info) {
+  BattleObject::OnHide(info);
+  // It gives up at a game over, and after a revive its target must be free for others.
+  if (BallBase* target = std::exchange(m_TargetBall, {}).Get()) target->ReleaseAsTarget();
+}
 
-  if (!m_TargetBall.Get()) m_TargetBall = TargetSearch(controller).GetFlyingTargetBall(m_BallType);
-  BallBase* target = m_TargetBall.Get();
+void FlyingBall::OnFrame() {
+  if (IsDecided(GameController::Ins()->State())) return Hide();
+  BallBase* target = FindTargetBall();
   if (!target) return NoTargetBallMove();
   if (!FlyTowards(target->Node().Position(), kHomingSpeed)) return;
   Hide();
   target->Strike();
+}
+
+BallBase* FlyingBall::FindTargetBall() {
+  if (!m_TargetBall.Get())
+    m_TargetBall = TargetSearch(*GameController::Ins()).GetFlyingTargetBall(m_BallType);
+  return m_TargetBall.Get();
 }
 
 void FlyingBall::NoTargetBallMove() {

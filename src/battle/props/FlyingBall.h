@@ -18,7 +18,9 @@ class FlyingBall final : public BattleObject {
 
  private:
   void OnShow(const UserData& info) override;
+  void OnHide(const UserData& info) override;
   void OnFrame() override;
+  BallBase* FindTargetBall();
   void NoTargetBallMove();
   // Returns whether it has arrived.
   bool FlyTowards(Vec3 point, float speed);

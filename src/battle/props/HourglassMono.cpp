@@ -27,7 +27,9 @@ void HourglassMono::OnContact(Collider& other) {
 
 Task<> HourglassMono::Trigger() {
   co_await GameController::Ins()->TriggerHourGlass(m_HourglassData, Node().Position());
-  GameEntry::Entity().RecycleEntity(this);
+  TriggerEnd();
 }
+
+void HourglassMono::TriggerEnd() { GameEntry::Entity().RecycleEntity(this); }
 
 }  // namespace orvane

@@ -19,6 +19,7 @@ class HourglassMono final : public EntityBase {
   void OnShow(const UserData& info) override;
   void OnContact(Collider& other) override;
   Task<> Trigger();
+  void TriggerEnd();
 
   Handle<SpriteRenderer> m_SpriteRenderer;
   Hourglass m_HourglassData;

@@ -86,6 +86,7 @@ std::vector<Handle<BallPath>> PathManager::DrawPathGame() {
         last.EvaluatePositionAtUnit(last.SamplePathLength() * GlobalDataTable::Numbers().HourglassData.Pos));
   }
   std::vector<Handle<BallPath>> paths;
+  paths.reserve(m_BallPaths.size());
   for (const auto& path : m_BallPaths) paths.emplace_back(path.get());
   return paths;
 }
