@@ -23,6 +23,7 @@ MATCHER_P2(IsAt, x, y, "") { return glm::distance(Vec2(arg->ToVector3()), Vec2(x
 
 std::vector<size_t> PieceSizes(const PathData& path) {
   std::vector<size_t> sizes;
+  sizes.reserve(path.Path.size());
   for (const SplinePiece& piece : path.Path) sizes.push_back(piece.size());
   return sizes;
 }
@@ -142,7 +143,7 @@ TEST_F(EditorTest, PointsAreInsertedBentAndDeleted) {
 
 TEST_F(EditorTest, EditsKeepThePiecesJoined) {
   EditableTrack track;
-  for (float x = 0; x < 7; ++x) track.Append({x, x * x, 0});
+  for (int x = 0; x < 7; ++x) track.Append({x, x * x, 0});
   const auto expectPieces = [&track](auto... sizes) {
     EXPECT_THAT(PieceSizes(track.Data()), ElementsAre(sizes...));
     EXPECT_TRUE(SharesItsJoints(track.Data()));

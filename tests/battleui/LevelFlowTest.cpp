@@ -46,7 +46,10 @@ TEST_F(LevelFlowTest, WithoutEnergyNothingStartsUnlessItIsUnlimited) {
   EXPECT_EQ(Controller().State(), GameState::GameOver);
 
   GameEntry::UI().CloseUIForm("BuyEnergyForm");
+  EXPECT_TRUE(IsShown("StartGameForm.costObj"));
   Energy().ExtendUnLimitEnergy(10);
+  driver.RunSeconds(0.1f);
+  EXPECT_FALSE(IsShown("StartGameForm.costObj"));
   driver.Run("tap StartGameForm.startBtn");
   RunUntilState(GameState::Normal);
   EXPECT_FALSE(UserPropData::Get().IsNeedAddEnergy);

@@ -13,9 +13,9 @@ class LoopbackServer {
   struct Reply {
     std::string body;
     int status = 200;
-    bool hangs = false;  // No answer until the server ends.
-    std::string location = "";
+    bool hangs = false;      // No answer until the server ends.
     bool breaksOff = false;  // The connection ends halfway through the announced body.
+    std::string location = "";
   };
   struct Request {
     std::string target;  // The path as it was sent.

@@ -12,10 +12,13 @@ void LevelGoalView::DeclareFields(Fields& fields, std::string_view rootName) {
   fields.Required("aimBallTemplate", aimBallTemplate);
 }
 
-void LevelGoalView::Show(const LevelsData& level) {
-  timePersistObj->SetActive(level.LevelType == LevelType::TimePersist);
-  clearAllObj->SetActive(level.LevelType == LevelType::ClearAllFixed);
-  root->SetActive(level.LevelType == LevelType::ClearSpecificFixed);
+void LevelGoalView::Show(const LevelsData& level, LevelType otherwise) {
+  using enum LevelType;
+  const bool hasPicture = level.LevelType >= ClearSpecificFixed && level.LevelType <= TimePersist;
+  const LevelType shown = hasPicture ? level.LevelType : otherwise;
+  timePersistObj->SetActive(shown == TimePersist);
+  clearAllObj->SetActive(shown == ClearAllFixed);
+  root->SetActive(shown == ClearSpecificFixed);
   if (!root->IsActiveSelf()) return;
   for (const auto& [type, amount] : level.ClearBalls)
     aimBallTemplate->Instantiate<AimBall>(root)->Init(amount, type);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/Enums.h"
 #include "host/content/Template.h"
 
 namespace orvane {
@@ -11,8 +12,8 @@ class LevelGoalView {
  public:
   void DeclareFields(Fields& fields, std::string_view rootName = "root");
 
-  // With the goals' full amounts.
-  void Show(const LevelsData& level);
+  // With the goals' full amounts. A type of level that has no picture of its own is shown as `otherwise`.
+  void Show(const LevelsData& level, LevelType otherwise = LevelType::None);
   void Clear() { root->DestroyChildren(); }
 
  private:

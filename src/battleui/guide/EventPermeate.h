@@ -4,7 +4,8 @@
 
 namespace orvane {
 
-// On a mask: passes touches through to one object below it, and swallows all others.
+// On a mask: passes touches through to one object of a form below, and swallows all others. A form reports
+// only its topmost hit, so the mask's own buttons must lie in front of it.
 class EventPermeate final : public Component, public PointerHandler {
  public:
   void OnPointerDown(const PointerEvent& event) override;

@@ -40,7 +40,8 @@ void Charge(GameBtn& button) {
 bool BattleForm::BeginPropUse(GameBtn& button, GuideType guide) {
   // A prop's tutorial runs in the paused state.
   const GameState state = GameController::Ins()->State();
-  if (!button.IsUnLock() || !(IsPlaying(state) || state == GameState::Pause)) return false;
+  const bool takesProps = IsPlaying(state) || state == GameState::Pause;
+  if (!button.IsUnLock() || !takesProps) return false;
   if (button.IsUnLimit()) {
     GameEntry::Event().Fire(PropGuideEventArgs::Create(guide));
   } else if (Data::GetPropCountByType(button.Prop()) <= 0) {

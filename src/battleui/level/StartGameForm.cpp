@@ -55,6 +55,8 @@ void StartGameForm::DeclareFields(Fields& fields) {
   fields.Required("closeBtn", closeBtn);
   fields.Required("startTextObject", startTextObject);
   fields.Required("againTextObject", againTextObject);
+  fields.Required("costObj", costObj);
+  fields.Required("freeObj", freeObj);
   fields.Required("infoBtn", infoBtn);
   fields.Required("infoCloseBtn", infoCloseBtn);
   fields.Required("infoPlate", infoPlate);
@@ -76,6 +78,7 @@ void StartGameForm::OnOpen(const UserData& userData) {
   m_IsStarted = false;
   startTextObject->SetActive(!m_IsLoseGame);
   againTextObject->SetActive(m_IsLoseGame);
+  ShowCost();
   infoPlate->SetActive(false);
   infoDim->Node().SetActive(false);
   collectTaskPlate->OnOpen(userData);
@@ -95,6 +98,13 @@ void StartGameForm::OnOpen(const UserData& userData) {
 void StartGameForm::OnClose(bool isShutdown, const UserData& userData, bool isPopStack) {
   GuiForm::OnClose(isShutdown, userData, isPopStack);
   m_Goal.Clear();
+}
+
+// Unlimited energy can begin or run out while the form is open.
+void StartGameForm::ShowCost() {
+  const bool isFree = UserDataManager::LocalData<LocalEnergyData>().IsUnLimitEnergy();
+  costObj->SetActive(!isFree);
+  freeObj->SetActive(isFree);
 }
 
 Routine StartGameForm::ShowDifficulty(DifficultyLevel difficulty) {

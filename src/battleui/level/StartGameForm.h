@@ -25,7 +25,9 @@ class StartGameForm final : public GuiForm {
   void OnInit(const UserData& userData) override;
   void OnOpen(const UserData& userData) override;
   void OnClose(bool isShutdown, const UserData& userData, bool isPopStack) override;
+  void OnUpdate(float, float) override { ShowCost(); }
 
+  void ShowCost();
   Routine ShowDifficulty(DifficultyLevel difficulty);
   Routine PointAtFreeProp(PlayerGuideType guide);
   void StartGame();
@@ -45,6 +47,8 @@ class StartGameForm final : public GuiForm {
   Handle<Button> closeBtn;
   Handle<SceneObject> startTextObject;
   Handle<SceneObject> againTextObject;
+  Handle<SceneObject> costObj;
+  Handle<SceneObject> freeObj;  // Stands in for the cost under unlimited energy.
   Handle<Button> infoBtn;
   Handle<Button> infoCloseBtn;
   Handle<SceneObject> infoPlate;

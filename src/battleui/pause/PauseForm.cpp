@@ -34,10 +34,10 @@ void PauseForm::DeclareFields(Fields& fields) {
 void PauseForm::OnInit(const UserData& userData) {
   GuiForm::OnInit(userData);
   stopPauseBtn->onClick.Add(this, &PauseForm::OnClickStopPauseBtn);
-  exitBtn->AddListener({this, [] { GameEntry::UI().OpenUIForm<ExitBattleForm>({}, UIGroup::PopUp); }});
-  musicBtn->AddListener({this, [this] { Flip(EffectType::Music); }});
-  soundBtn->AddListener({this, [this] { Flip(EffectType::Sound); }});
-  vibrateBtn->AddListener({this, [this] { Flip(EffectType::Vibrate); }});
+  exitBtn->AddListener({this, &PauseForm::OnClickExitBtn});
+  musicBtn->AddListener({this, &PauseForm::OnCLickMusicBtn});
+  soundBtn->AddListener({this, &PauseForm::OnCLickSoundBtn});
+  vibrateBtn->AddListener({this, &PauseForm::OnCLickVibrateBtn});
 }
 
 void PauseForm::OnOpen(const UserData& userData) {
@@ -49,6 +49,14 @@ void PauseForm::OnClickStopPauseBtn() {
   if (GameController* controller = GameController::Ins()) controller->StopPause();
   Close();
 }
+
+void PauseForm::OnClickExitBtn() { GameEntry::UI().OpenUIForm<ExitBattleForm>({}, UIGroup::PopUp); }
+
+void PauseForm::OnCLickMusicBtn() { Flip(EffectType::Music); }
+
+void PauseForm::OnCLickSoundBtn() { Flip(EffectType::Sound); }
+
+void PauseForm::OnCLickVibrateBtn() { Flip(EffectType::Vibrate); }
 
 void PauseForm::Flip(EffectType effect) {
   Settings().ChangeCheckedStateByType(effect);

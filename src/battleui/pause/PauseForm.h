@@ -17,6 +17,10 @@ class PauseForm final : public GuiForm {
   void OnOpen(const UserData& userData) override;
 
   void OnClickStopPauseBtn();
+  void OnClickExitBtn();
+  void OnCLickMusicBtn();
+  void OnCLickSoundBtn();
+  void OnCLickVibrateBtn();
   void Flip(EffectType effect);
   void ShowSwitches();
 
