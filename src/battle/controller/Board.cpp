@@ -19,6 +19,7 @@ bool Board::IsAllBallInNormal() const {
 
 Task<> Board::OnEveryTrack(Task<> (GamePathManager::*task)()) const {
   std::vector<Task<>> tasks;
+  tasks.reserve(gamePathManagers.size());
   for (const auto& track : gamePathManagers) tasks.push_back((*track.*task)());
   return WhenAll(std::move(tasks));
 }
