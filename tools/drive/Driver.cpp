@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <charconv>
+#include <chrono>
 #include <ctime>
 #include <map>
 #include <ostream>
@@ -124,7 +125,11 @@ std::string Driver::Run(std::string_view script) {
 
 void Driver::RunFrames(int frames) {
   for (int frame = 0; frame < frames; ++frame) {
+    const auto start = std::chrono::steady_clock::now();
     m_Engine->Step();
+    m_LongestFrameSeconds =
+        std::max(m_LongestFrameSeconds,
+                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     CheckForErrors();
   }
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "drive/ScratchFolder.h"
@@ -88,6 +89,9 @@ class Driver {
   void Print(std::string_view line);
   // The game's log and the printed lines so far.
   const std::vector<std::string>& Log() const { return m_Log; }
+  void ClearLog() { m_Log = std::vector<std::string>(); }
+  // In real time, since the last call.
+  double TakeLongestFrameSeconds() { return std::exchange(m_LongestFrameSeconds, 0); }
   const Options& GetOptions() const { return m_Options; }
   Engine& GetEngine() { return *m_Engine; }
   // For choices of the script's own, which must not draw on the game's random source.
@@ -103,6 +107,7 @@ class Driver {
   std::string m_Printed;
   std::string m_LastError;
   int m_ReportedErrors = 0;
+  double m_LongestFrameSeconds = 0;
   std::optional<ScratchFolder> m_TemporarySaves;
   std::optional<ScriptedActivity> m_Activity;
   std::optional<Engine> m_Engine;

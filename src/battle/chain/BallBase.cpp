@@ -42,6 +42,8 @@ GamePathManager& BallBase::Track() const { return *gamePathManager; }
 bool BallBase::IsInTrack() const { return curBallPath; }
 float BallBase::PathLength() const { return curBallPath->SamplePathLength(); }
 
+Vec2 BallBase::Heading() const { return curBallPath->EvaluateTangentAtUnit(Pos); }
+
 BallBase& BallBase::SegmentRear() {
   BallBase* rear = this;
   while (rear->Behind() && rear->IsContinuousWithNextLogic) rear = rear->Behind();
@@ -142,13 +144,22 @@ void BallBase::ShowInStepWithChain() {
 }
 
 void BallBase::UpdatePosAndRotation() {
+  UpdatePos();
+  UpdateLook();
+}
+
+void BallBase::UpdatePos() {
   const BallPath* path = curBallPath;
   if (!path || !IsStartMove) return;
   Pos = std::min(Pos, path->SamplePathLength());
-  if (const int layer = path->EvaluateLayer(Pos); layer != m_View->SortingLayer()) SetSortingLayer(layer);
-  m_Heading = path->EvaluateTangentAtUnit(Pos);
-  m_View->SetHeading(m_Heading);
   Node().SetPosition(path->EvaluatePositionAtUnit(Pos));
+}
+
+void BallBase::UpdateLook() {
+  const BallPath* path = curBallPath;
+  if (!path || !IsStartMove) return;
+  if (const int layer = path->EvaluateLayer(Pos); layer != m_View->SortingLayer()) SetSortingLayer(layer);
+  m_View->SetHeading(Heading());
 }
 
 // A task rather than a routine, so that it goes on after the ball has been parked.

@@ -53,7 +53,7 @@ class BallBase : public BattleObject, public ChainLink {
   // The last ball of the segment that runs back from this one.
   BallBase& SegmentRear();
   // The track's direction at the ball.
-  Vec2 Heading() const { return m_Heading; }
+  Vec2 Heading() const;
 
   float Speed() const { return m_MoveSpeed; }
   void SetSpeed(float speed);
@@ -72,6 +72,9 @@ class BallBase : public BattleObject, public ChainLink {
   }
   void StepState() { m_FsmMgr.FixedUpdate(); }
   void UpdatePosAndRotation();
+  // Its two halves: the physics step needs the place, and only the picture needs the turn and the layer.
+  void UpdatePos();
+  void UpdateLook();
 
   // Begins to roll from the entrance.
   void StartMove();
@@ -128,7 +131,6 @@ class BallBase : public BattleObject, public ChainLink {
   BallType m_CurType{};
   BallObstacle m_ObstacleType{};
   float m_MoveSpeed = 0;
-  Vec2 m_Heading{1, 0};
   uint32_t m_Stint = 0;  // Counts the times it has left a track.
 };
 

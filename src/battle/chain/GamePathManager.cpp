@@ -60,6 +60,7 @@ bool GamePathManager::CalculateIsFinialDeceleration() const {
 void GamePathManager::Update() {
   if (isLoadingBall && allBalls.Count() < GlobalDataTable::Numbers().LessAccelerateAmount)
     isLessBallAccelerate = true;
+  for (BallBase& ball : allBalls) ball.UpdateLook();
 }
 
 void GamePathManager::FixedUpdate() {
@@ -72,7 +73,7 @@ void GamePathManager::FixedUpdate() {
   }
   for (BallBase* ball = allBalls.Rear(); ball; ball = ball->Ahead()) {
     KeepClearOfBallBehind(*ball);
-    ball->UpdatePosAndRotation();
+    ball->UpdatePos();
   }
 }
 

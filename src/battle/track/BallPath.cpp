@@ -21,17 +21,15 @@ BallPath::BallPath(const std::vector<Waypoint>& waypoints) {
     const float native = curve.ToNative(static_cast<float>(key) / kSamplesPerUnit);
     // A ball takes the next strip's layer a little early, or that strip would cut into it at the joint.
     const size_t layerWaypoint = std::min(static_cast<size_t>(std::ceil(native)) + 2, waypoints.size() - 1);
-    m_Samples.push_back(
-        {curve.PositionAt(native), Direction(Vec2(curve.TangentAt(native))), waypoints[layerWaypoint].layer});
+    m_Positions.emplace_back(curve.PositionAt(native));
+    m_Samples.push_back({Direction(Vec2(curve.TangentAt(native))), waypoints[layerWaypoint].layer});
   }
 }
 
 // Between samples: a slow chain moves less than a hundredth in a step, and would judder on them.
 Vec3 BallPath::EvaluatePositionAtUnit(float distance) const {
   const size_t key = KeyOf(distance);
-  return {
-      Lerp(m_Samples[key].position, m_Samples[key + 1].position, Scaled(distance) - static_cast<float>(key)),
-      0};
+  return {Lerp(m_Positions[key], m_Positions[key + 1], Scaled(distance) - static_cast<float>(key)), 0};
 }
 
 }  // namespace orvane

@@ -30,7 +30,6 @@ class BallPath : public Object {
   static constexpr float kSamplesPerUnit = 100;
 
   struct Sample {
-    Vec2 position;
     Vec2 tangent;
     int layer;
   };
@@ -41,6 +40,7 @@ class BallPath : public Object {
   size_t KeyOf(float distance) const { return static_cast<size_t>(Scaled(distance)); }
 
   float m_SamplePathLength = 0;
+  std::vector<Vec2> m_Positions;  // Apart, because the physics step reads nothing else.
   std::vector<Sample> m_Samples;
 };
 

@@ -7,12 +7,13 @@
 #include <typeindex>
 #include <vector>
 
+#include "host/core/Packed.h"
 #include "host/core/TypeName.h"
 
 namespace orvane {
 
 // An object that can be used again after `Clear`.
-class IReference {
+class IReference : public Packed {
  public:
   virtual ~IReference() = default;
   virtual void Clear() = 0;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/core/Packed.h"
 #include "host/core/TypeName.h"
 
 namespace orvane {
@@ -22,7 +23,7 @@ struct ObjectId {
 
 // Anything that a Handle can point at and that can own tasks, tweens and listeners: all of these end with it.
 // Scene objects and components are Objects, and so is any plain class that has a coroutine member.
-class Object {
+class Object : public Packed {
  public:
   Object();
   virtual ~Object();

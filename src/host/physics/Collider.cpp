@@ -14,6 +14,10 @@ void Collider::OnEnable() { Physics::Get().Add(*this); }
 
 void Collider::OnDisable() { Physics::Get().Remove(*this); }
 
+void Collider::OnLayerChanged() {
+  if (m_Ticket != 0) Physics::Get().m_Colliders[m_Index].layer = Node().GetLayer();
+}
+
 void CircleCollider::DeclareFields(Fields& fields) {
   Collider::DeclareFields(fields);
   fields.Required("radius", m_Radius);

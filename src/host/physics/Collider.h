@@ -30,6 +30,7 @@ class Collider : public Component {
 
   void OnEnable() final;
   void OnDisable() final;
+  void OnLayerChanged() final;
 
   Vec2 m_Offset;
   size_t m_Index = 0;     // In the physics' list.

@@ -56,7 +56,7 @@ void Physics::LetMeet(Layer seeker, Layer target) {
 
 std::vector<Collider*> Physics::OverlapPoint(Vec2 point) {
   std::vector<Collider*> found;
-  for (Collider* collider : Get().m_Colliders) {
+  for (const auto& [collider, layer] : Get().m_Colliders) {
     if (PlacedShape(collider->WorldShape()).Contains(point)) found.push_back(collider);
   }
   std::ranges::sort(found, {}, [point](const Collider* collider) {
@@ -69,7 +69,7 @@ void Physics::Raycast(Vec2 origin, Vec2 direction, float maxDistance, size_t max
                       std::vector<RayHit>& hits) {
   hits.clear();
   direction = Direction(direction);
-  for (Collider* collider : Get().m_Colliders) {
+  for (const auto& [collider, layer] : Get().m_Colliders) {
     const float distance = PlacedShape(collider->WorldShape()).Cast(origin, direction, maxDistance);
     if (distance >= 0) hits.push_back({collider, origin + direction * distance, distance});
   }
@@ -81,12 +81,12 @@ void Physics::Raycast(Vec2 origin, Vec2 direction, float maxDistance, size_t max
 void Physics::Add(Collider& collider) {
   collider.m_Index = m_Colliders.size();
   collider.m_Ticket = ++m_LastTicket;
-  m_Colliders.push_back(&collider);
+  m_Colliders.push_back({&collider, collider.Node().GetLayer()});
 }
 
 void Physics::Remove(Collider& collider) {
   m_Colliders[collider.m_Index] = m_Colliders.back();
-  m_Colliders[collider.m_Index]->m_Index = collider.m_Index;
+  m_Colliders[collider.m_Index].collider->m_Index = collider.m_Index;
   m_Colliders.pop_back();
   collider.m_Ticket = 0;
 }
@@ -95,9 +95,9 @@ void Physics::DeliverContacts() {
   std::swap(m_Overlaps, m_PreviousOverlaps);
   m_Overlaps.clear();
   m_Contacts.clear();
-  for (Collider* collider : m_Colliders) {
+  for (const auto& [collider, layer] : m_Colliders) {
     for (const auto& [seekerLayer, targetLayer] : m_Meetings) {
-      if (collider->Node().GetLayer() == seekerLayer) FindOverlaps(*collider, targetLayer);
+      if (layer == seekerLayer) FindOverlaps(*collider, targetLayer);
     }
   }
   std::ranges::sort(m_Overlaps);
@@ -114,8 +114,8 @@ void Physics::DeliverContacts() {
 void Physics::FindOverlaps(Collider& seeker, Layer targetLayer) {
   const ColliderShape seekerShape = seeker.WorldShape();
   const PlacedShape placedSeeker(seekerShape);
-  for (Collider* target : m_Colliders) {
-    if (target->Node().GetLayer() != targetLayer || target == &seeker) continue;
+  for (const auto& [target, layer] : m_Colliders) {
+    if (layer != targetLayer || target == &seeker) continue;
     const ColliderShape targetShape = target->WorldShape();
     const float distance = glm::distance(seekerShape.center, targetShape.center);
     if (distance > seekerShape.Reach() + targetShape.Reach() ||

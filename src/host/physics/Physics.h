@@ -33,6 +33,12 @@ class Physics : public Service<Physics> {
   // The tickets of seeker and target.
   using Overlap = std::pair<uint64_t, uint64_t>;
 
+  // The layer is copied, so that a scan does not visit the colliders that it skips.
+  struct Entry {
+    Collider* collider;
+    Layer layer;
+  };
+
   struct Contact {
     float distance;
     Overlap overlap;
@@ -47,7 +53,7 @@ class Physics : public Service<Physics> {
   static void Notify(Collider& collider, Collider& other);
 
   std::vector<std::pair<Layer, Layer>> m_Meetings;
-  std::vector<Collider*> m_Colliders;
+  std::vector<Entry> m_Colliders;
   std::vector<Overlap> m_Overlaps;
   std::vector<Overlap> m_PreviousOverlaps;
   std::vector<Contact> m_Contacts;

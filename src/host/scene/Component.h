@@ -35,6 +35,7 @@ class Component : public Object {
   virtual void OnContact(Collider& /*other*/) {}
   virtual void OnFocusChanged(bool /*hasFocus*/) {}
   // The system asks for whatever can be loaded again.
+  virtual void OnLayerChanged() {}
   virtual void OnLowMemory() {}
   // The game is about to shut down; everything still exists.
   virtual void OnQuit() {}

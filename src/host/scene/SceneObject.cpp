@@ -45,8 +45,13 @@ void SceneObject::RetireTree() {
   for (const auto& child : m_Children) child->RetireTree();
 }
 
-void SceneObject::SetLayerRecursively(Layer layer) {
+void SceneObject::SetLayer(Layer layer) {
   m_Layer = layer;
+  for (const auto& component : m_Components) component->OnLayerChanged();
+}
+
+void SceneObject::SetLayerRecursively(Layer layer) {
+  SetLayer(layer);
   for (const auto& child : m_Children) child->SetLayerRecursively(layer);
 }
 

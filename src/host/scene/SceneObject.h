@@ -30,7 +30,7 @@ class SceneObject final : public Object {
   const std::string& Name() const { return m_Name; }
   void SetName(std::string name) { m_Name = std::move(name); }
   Layer GetLayer() const { return m_Layer; }
-  void SetLayer(Layer layer) { m_Layer = layer; }
+  void SetLayer(Layer layer);
   void SetLayerRecursively(Layer layer);
 
   bool IsActiveSelf() const { return m_IsActiveSelf; }
