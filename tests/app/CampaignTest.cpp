@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+#include <regex>
 #include <set>
 
 #include "battle/chain/BallColors.h"
@@ -8,8 +11,10 @@
 #include "config/GlobalDataTable.h"
 #include "config/map/LevelPointsData.h"
 #include "drive/StartLevel.h"
+#include "framework/sound/SoundType.h"
 #include "framework/storage/BytesToObjectUtil.h"
 #include "host/content/Content.h"
+#include "support/ErrorLines.h"
 
 namespace orvane {
 namespace {
@@ -75,7 +80,7 @@ TEST_F(CampaignTest, EveryLevelBuildsAndItsTracksFitTheScreen) {
       EXPECT_EQ(AllTables().TbPathBallData->DataList().at(makeUp).Id, makeUp);
 
     StartLevel(driver, id);
-    ASSERT_THAT(driver.Log(), testing::Not(testing::Contains(testing::HasSubstr("[error]"))));
+    ASSERT_THAT(ErrorLines(driver), testing::IsEmpty());
     const std::vector<Vec2> places = EmitterPlaces(*MapOf(level));
     for (const auto& track : GameController::Ins()->GetBoard().Tracks()) {
       const BallPath& path = track->Path();
@@ -128,6 +133,39 @@ TEST_F(CampaignTest, EachTutorialComesWhereItsSubjectFirstAppears) {
   EXPECT_EQ(guideOf(EmitterChangePos).LevelId, firstLevel([](const LevelsData& level) {
               return MapOf(level)->EmitterType == EmitterType::ChangePos;
             }));
+}
+
+// The addresses written out in the sources: of forms, of loads, and whatever looks like a sprite's name in a
+// file that shows sprites.
+std::set<std::string> AddressesInSources() {
+  const std::regex form(R"((?:OpenUIForm|PushFormToStack\w*|PushAndPopStackWindow)<(\w+Form)>)");
+  const std::regex load(R"re(Load\w*<\w+>\("(\w+)"\))re");
+  const std::regex sprite(R"re("(\w+_\w+|\d+%)")re");
+  std::set<std::string> addresses;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator("src")) {
+    if (entry.path().extension() != ".cpp") continue;
+    std::ifstream file(entry.path());
+    const std::string text(std::istreambuf_iterator<char>(file), {});
+    for (const std::regex* pattern : {&form, &load, &sprite}) {
+      if (pattern == &sprite && text.find("ShowSprite(") == std::string::npos) continue;
+      for (std::sregex_iterator match(text.begin(), text.end(), *pattern), end; match != end; ++match)
+        addresses.insert((*match)[1]);
+    }
+  }
+  return addresses;
+}
+
+TEST_F(CampaignTest, EveryAssetThatARowOrTheCodeNamesExists) {
+  std::set<std::string> addresses = AddressesInSources();
+  EXPECT_THAT(addresses, testing::IsSupersetOf({"PassForm", "BallSprites", "Button_Green"}));
+  for (const SoundData& row : AllTables().TbSoundData->DataList())
+    addresses.emplace(SoundTypeUtil::ToStr(SoundType{row.Id + 1}));
+  for (const ShopCoinData& row : AllTables().TbShopCoinData->DataList())
+    addresses.insert(fmt::format("ShopCoinIcon_{}", row.IconId));
+  for (const EnumMember& prop : EnumMembers<PropType>()) {
+    if (prop.value != 0) addresses.insert(fmt::format("Icon_{}", prop.value));
+  }
+  for (const std::string& address : addresses) EXPECT_TRUE(Content::Has(address)) << address;
 }
 
 }  // namespace

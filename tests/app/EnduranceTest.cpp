@@ -6,6 +6,7 @@
 #include "host/tasks/TaskState.h"
 #include "host/tween/Tweener.h"
 #include "playerdata/UserDataManager.h"
+#include "support/ErrorLines.h"
 
 namespace orvane {
 namespace {
@@ -17,7 +18,8 @@ struct Census {
   size_t bytes;
 };
 
-// Plays one level again and again through the real screens, and counts at the last reward.
+// Plays one level again and again through the real screens, and counts before the next, when the pools are
+// gone.
 Census PlayBattles(Driver& driver, CampaignPlayer& player, int battles) {
   constexpr int kLevel = 1;
   const int last = player.Battles() + battles;
@@ -25,7 +27,8 @@ Census PlayBattles(Driver& driver, CampaignPlayer& player, int battles) {
     driver.ClearLog();
     if (UserDataManager::IsLoaded() && UserDataManager::Data::UserCurLevel() > kLevel)
       UserDataManager::Data::SetUserCurLevel(kLevel);
-    return player.Battles() >= last && GameEntry::UI().IsFormOpen("PassForm");
+    return player.Battles() >= last && GameEntry::UI().IsFormOpen("LobbyForm") &&
+           GameEntry::UI().IsFormOpen("StartGameForm");
   });
   driver.RunSeconds(10);
   return {Object::LiveCount(), TaskState::RunningCount(), Tweener::Get().Count(), HeapBytes()};
@@ -38,8 +41,6 @@ TEST(EnduranceTest, AHundredBattlesLeaveNothingBehind) {
   // By then every form and pool of this round has been made.
   const Census early = PlayBattles(driver, player, 30);
   const Census late = PlayBattles(driver, player, 70);
-  fmt::print("{} {} {} {} -> {} {} {} {}\n", early.objects, early.tasks, early.tweens, early.bytes,
-             late.objects, late.tasks, late.tweens, late.bytes);
   EXPECT_LE(late.objects, early.objects);
   EXPECT_LE(late.tasks, early.tasks);
   EXPECT_LE(late.tweens, early.tweens);
@@ -49,7 +50,7 @@ TEST(EnduranceTest, AHundredBattlesLeaveNothingBehind) {
 TEST(EnduranceTest, AMonkeyMeetsNoError) {
   Driver driver({.seed = 11});
   driver.Run("until LoadingForm\nrun 0.5\ntap LoadingForm.agreeBtn\ntap LoadingForm.startButton\nmonkey 900");
-  EXPECT_THAT(driver.Log(), testing::Not(testing::Contains(testing::HasSubstr("[error]"))));
+  EXPECT_THAT(ErrorLines(driver), testing::IsEmpty());
 }
 
 }  // namespace

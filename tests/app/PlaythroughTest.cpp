@@ -6,6 +6,7 @@
 #include "framework/GameEntry.h"
 #include "playerdata/UserDataManager.h"
 #include "playerdata/records/LocalCollectTaskData.h"
+#include "support/ErrorLines.h"
 
 namespace orvane {
 namespace {
@@ -27,9 +28,7 @@ TEST(PlaythroughTest, APlayerWhoNeverPaysGetsFromConsentToTheLastLevel) {
   EXPECT_GE(tasksReached, 3);
   // Enough for the dearest prop every third level.
   EXPECT_GE(UserDataManager::Data::UserCoin(), 600 * levels / 3);
-  EXPECT_THAT(driver.Log(), testing::Not(testing::Contains(testing::HasSubstr("[error]"))));
-  fmt::print("battles {} tasks {} coins {}\n", player.Battles(), tasksReached,
-             UserDataManager::Data::UserCoin());
+  EXPECT_THAT(ErrorLines(driver), testing::IsEmpty());
 }
 
 }  // namespace

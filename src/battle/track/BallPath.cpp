@@ -10,10 +10,11 @@ BallPath::BallPath(const std::vector<Waypoint>& waypoints) {
   constexpr float kLongest = 2000;
 
   std::vector<Vec3> positions;
+  positions.reserve(waypoints.size());
   for (const Waypoint& waypoint : waypoints) positions.push_back(waypoint.position);
   const SmoothPath curve(std::move(positions), kResolution);
   m_SamplePathLength = curve.Length();
-  if (!(m_SamplePathLength >= kShortest && m_SamplePathLength <= kLongest)) {
+  if (std::isnan(m_SamplePathLength) || m_SamplePathLength < kShortest || m_SamplePathLength > kLongest) {
     throw std::invalid_argument("a track is too short or too long");
   }
 
