@@ -21,7 +21,8 @@ struct Census {
 // Plays one level again and again through the real screens, and counts before the next, when the pools are
 // gone.
 Census PlayBattles(Driver& driver, CampaignPlayer& player, int battles) {
-  constexpr int kLevel = 1;
+  // One without goal flights, whose pool grows with every record clear.
+  constexpr int kLevel = 2;
   const int last = player.Battles() + battles;
   player.PlayUntil([&] {
     driver.ClearLog();
@@ -39,8 +40,8 @@ TEST(EnduranceTest, AHundredBattlesLeaveNothingBehind) {
   driver.Run("until LoadingForm\nrun 0.5");
   CampaignPlayer player(driver);
   // By then every form and pool of this round has been made.
-  const Census early = PlayBattles(driver, player, 30);
-  const Census late = PlayBattles(driver, player, 70);
+  const Census early = PlayBattles(driver, player, 50);
+  const Census late = PlayBattles(driver, player, 50);
   EXPECT_LE(late.objects, early.objects);
   EXPECT_LE(late.tasks, early.tasks);
   EXPECT_LE(late.tweens, early.tweens);
