@@ -70,7 +70,7 @@ def draw_maps():
     def table(name):
         return json.loads((ROOT / f"Assets/Tables/{name}.json").read_text())
 
-    # Each map is shown in a level that no tutorial covers.
+    # Each map is shown in a level without a tutorial, or else after the bot has followed it.
     taught = {row["level_id"] for name in ("playerguidedata_tbplayerguide", "aimguidedata_tbaimguide") for row in table(name)}
     levels = {}
     for level in sorted(table("orvanelevel_tblevelsdata"), key=lambda level: level["id"] in taught):
@@ -80,12 +80,13 @@ def draw_maps():
     sheet = Image.new("RGB", (columns * width, -(-len(levels) // columns) * height), "white")
     with tempfile.TemporaryDirectory() as folder:
         for index, (number, level) in enumerate(sorted(levels.items())):
-            run(PROGRAMS / "orvane-drive", "-", cwd=folder, input=f"level {level}\nrun 9\nshot map.png\n")
+            wait = "play 13" if level in taught else "run 9"
+            run(PROGRAMS / "orvane-drive", "-", cwd=folder, input=f"level {level}\n{wait}\nshot map.png\n")
             tile = Image.open(Path(folder) / "map.png").resize((width - 2, height - 2), Image.LANCZOS)
             ImageDraw.Draw(tile).rectangle((0, 0, 46, 14), "black")
             ImageDraw.Draw(tile).text((4, 2), f"map {number}")
             sheet.paste(tile, (index % columns * width + 1, index // columns * height + 1))
-    sheet.save(PICTURES / "maps.jpg", quality=85)
+    sheet.save(PICTURES / "maps.jpg", quality=75)
 
 
 if __name__ == "__main__":
