@@ -54,9 +54,9 @@ std::vector<Vec2> EmitterPlaces(const LevelPointsData& map) {
     for (const auto& spot : map.ChangePos) places.emplace_back(spot->ToVector3());
     return places;
   }
-  for (float step = 0; step <= 20; ++step) {
+  for (int step = 0; step <= 20; ++step) {
     places.emplace_back(
-        Lerp(map.MovingPosPoints[0]->ToVector3(), map.MovingPosPoints[1]->ToVector3(), step / 20));
+        Lerp(map.MovingPosPoints[0]->ToVector3(), map.MovingPosPoints[1]->ToVector3(), step / 20.0f));
   }
   return places;
 }

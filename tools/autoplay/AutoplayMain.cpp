@@ -54,7 +54,7 @@ Options ParseOptions(std::span<char*> words) {
     } else if (name == "--player" && (value == "bot" || value == "random")) {
       options.skill = value == "bot" ? Bot::Skill::Careful : Bot::Skill::Random;
     } else {
-      throw std::invalid_argument("cannot use " + name + " " + value);
+      throw std::invalid_argument(fmt::format("cannot use {} {}", name, value));
     }
   }
   return options;

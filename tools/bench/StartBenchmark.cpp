@@ -25,7 +25,7 @@ Task<> ExitAtStartScreen() {
 }
 
 // The player's game in real time, with drawing and sound but on devices that every machine has.
-[[noreturn]] void RunToStartScreen(const char* saves) {
+[[noreturn]] void RunToStartScreen(const std::string& saves) {
   alarm(kLimitSeconds);
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);

@@ -48,7 +48,8 @@ int main(int argc, char** argv) {
     } else if (name == "--bare") {
       options.launch = false;
     } else {
-      isUnderstood = ++i < last && SetOption(options, name, argv[i]);
+      ++i;
+      isUnderstood = i < last && SetOption(options, name, argv[i]);
     }
   }
   if (!isUnderstood) {

@@ -213,7 +213,7 @@ void Driver::Print(std::string_view line) {
 }
 
 void Driver::Record(std::string line) {
-  if (m_Options.echo) *m_Options.echo << line << std::endl;
+  if (m_Options.echo) *m_Options.echo << line << '\n' << std::flush;
   m_Log.push_back(std::move(line));
 }
 

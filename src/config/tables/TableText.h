@@ -33,6 +33,7 @@ class TableText {
   template <class T>
   static std::string ToString(const std::vector<T>& list) {
     std::vector<std::string> texts;
+    texts.reserve(list.size());
     for (const T& element : list) texts.push_back(ToString(element));
     return fmt::format("[{}]", fmt::join(texts, ","));
   }
