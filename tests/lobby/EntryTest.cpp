@@ -79,6 +79,18 @@ TEST_F(EntryTest, PassRewardsAreBookedOnceAndFlyToTheirBarsBehindTheMask) {
   ExpectBarsToShowTheSave();
 }
 
+TEST_F(EntryTest, KeysJustWonOutliveAPeriodThatHasEnded) {
+  LoadSave();
+  Data::SetUserCurLevel(3);
+  LevelKeys::Record().SetIsTodayPopUp(true);
+  LevelKeys::Record().SetTreasureChestKeyCount(7);
+  LevelKeys::Record().SetCurTaskStartTime(DateTime::Now() - std::chrono::hours(Numbers().LevelKeyUpdateTime));
+  UserPropData::Get().PassLevelAwards = {{PropType::TreasureChestKey, 2}};
+  EXPECT_THAT(Enter(), testing::Contains("LevelKeyForm"));
+  EXPECT_EQ(LevelKeys::Record().TreasureChestKeyCount(), 2);
+  ExpectBarsToShowTheSave();
+}
+
 TEST_F(EntryTest, FlightsEndOnTheLobbysIconsAndReuseTheirOwn) {
   for (const int width : {720, 900}) {
     Restart({.size = {width, 1600}});

@@ -10,6 +10,7 @@
 #include "lobby/fly/PropFlyController.h"
 #include "lobby/home/EntryPopUps.h"
 #include "lobby/home/LobbyForm.h"
+#include "lobby/keys/LevelKeys.h"
 #include "platform/payment/DefaultMakeUpCallbackHandler.h"
 #include "playerdata/records/LocalPiggyBankData.h"
 
@@ -46,7 +47,9 @@ void ProcedureLobby::OnEnter() {
 }
 
 Task<> ProcedureLobby::Enter() {
-  const LobbyVisit visit{m_IsFirstEnter, CollectTask::Record().HandleCollectTaskExpired()};
+  // Before the booking, so that keys just won count towards the new period.
+  const LobbyVisit visit{m_IsFirstEnter, CollectTask::Record().HandleCollectTaskExpired(),
+                         LevelKeys::RestartIfExpired()};
   UIComponent& ui = GameEntry::UI();
   ui.OpenUIForm<LobbyForm>(nullptr, UIGroup::Background);
   const Awards awards = std::exchange(UserPropData::Get().PassLevelAwards, {});

@@ -31,7 +31,7 @@ bool BuyCoinForm::SpendOrOffer(int coins) {
 
 void BuyCoinForm::OnInit(const UserData& userData) {
   PopUpBase::OnInit(userData);
-  leftBtn->onClick.Add(this, [this] { ADSDK::Ins()->ShowAD({this, &BuyCoinForm::OnAdvertWatched}); });
+  leftBtn->onClick.Add(this, &BuyCoinForm::OnClickAdGetBtn);
   rightBtn->onClick.Add(this, &BuyCoinForm::OnClickBuyBtn);
 }
 
@@ -39,6 +39,8 @@ void BuyCoinForm::OnOpen(const UserData& userData) {
   PopUpBase::OnOpen(userData);
   rightBtn->Node().SetActive(GameEntry::Procedure().IsCurrent<ProcedureLobby>());
 }
+
+void BuyCoinForm::OnClickAdGetBtn() { ADSDK::Ins()->ShowAD({this, &BuyCoinForm::OnAdvertWatched}); }
 
 void BuyCoinForm::OnAdvertWatched() {
   const Awards awards{{PropType::Coin, kAdvertCoins}};

@@ -13,6 +13,7 @@ class BuyCoinForm : public PopUpBase {
  private:
   void OnInit(const UserData& userData) override;
   void OnOpen(const UserData& userData) override;
+  void OnClickAdGetBtn();
   void OnAdvertWatched();
   void OnClickBuyBtn();
 };

@@ -18,7 +18,7 @@ void BuyEnergyForm::DeclareFields(Fields& fields) {
 void BuyEnergyForm::OnInit(const UserData& userData) {
   PopUpBase::OnInit(userData);
   leftBtn->onClick.Add(this, &BuyEnergyForm::OnClickLeftBtn);
-  rightBtn->onClick.Add(this, [this] { ADSDK::Ins()->ShowAD({this, &BuyEnergyForm::Deliver}); });
+  rightBtn->onClick.Add(this, &BuyEnergyForm::OnClickRightBtn);
 }
 
 void BuyEnergyForm::OnOpen(const UserData& userData) {
@@ -33,6 +33,8 @@ void BuyEnergyForm::OnOpen(const UserData& userData) {
 void BuyEnergyForm::OnClickLeftBtn() {
   if (BuyCoinForm::SpendOrOffer(GlobalDataTable::Numbers().BuyEnergyCostCoin)) Deliver();
 }
+
+void BuyEnergyForm::OnClickRightBtn() { ADSDK::Ins()->ShowAD({this, &BuyEnergyForm::Deliver}); }
 
 void BuyEnergyForm::Deliver() {
   UserDataManager::Award::GetAward({{PropType::Energy, GlobalDataTable::Numbers().BuyEnergyAmount}}, false);

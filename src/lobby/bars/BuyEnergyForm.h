@@ -13,6 +13,7 @@ class BuyEnergyForm : public PopUpBase {
   void OnInit(const UserData& userData) override;
   void OnOpen(const UserData& userData) override;
   void OnClickLeftBtn();
+  void OnClickRightBtn();
   void Deliver();
 
   Handle<Text> amountText;

@@ -42,10 +42,10 @@ void QueueCollectTask(const LobbyVisit& visit) {
   GameEntry::UI().PushFormToStack<CollectTaskForm>(UIGroup::Main);
 }
 
-void QueueLevelKeys() {
+void QueueLevelKeys(const LobbyVisit& visit) {
   if (!LevelKeys::Record().IsTodayPopUp()) {
     LevelKeys::Record().SetIsTodayPopUp(true);
-  } else if (!LevelKeys::RestartIfExpired()) {
+  } else if (!visit.areLevelKeysRestarted) {
     return;
   }
   GameEntry::UI().PushFormToStack<LevelKeyForm>(UIGroup::Main);
@@ -106,7 +106,7 @@ void QueueEntryPopUps(const LobbyVisit& visit) {
   QueueWelcome();
   if (Data::UserCurLevel() < kFirstLevelWithPopUps) return;
   QueueCollectTask(visit);
-  QueueLevelKeys();
+  QueueLevelKeys(visit);
   if (!Shop().IsShowPayment()) return;
   QueueGiftPack(visit);
   QueuePiggyBank();

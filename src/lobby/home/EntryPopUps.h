@@ -6,6 +6,7 @@ namespace orvane {
 struct LobbyVisit {
   bool isFirst = false;  // Since the program started.
   bool isCollectTaskRestarted = false;
+  bool areLevelKeysRestarted = false;
 };
 
 // Queues the pop-ups that are due, and uses up the stored flags that made them due.

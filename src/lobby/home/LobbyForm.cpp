@@ -33,11 +33,25 @@ namespace {
 constexpr std::string_view kWeChatChannel = "weixin";
 
 template <class Form>
-auto Opener(std::string_view group, UserData userData = {}) {
-  return [=] { GameEntry::UI().OpenUIForm<Form>(userData, group); };
+void Open(std::string_view group, UserData userData = {}) {
+  GameEntry::UI().OpenUIForm<Form>(userData, group);
 }
 
-void StartGame() { GameEntry::UI().OpenUIForm<StartGameForm>(false); }
+void StartGame() { Open<StartGameForm>(UIGroup::Base, false); }
+void OncLickSettingBtn() { Open<SettingForm>(UIGroup::Base); }
+void OnClickLevelKeyBtn() { Open<LevelKeyForm>(UIGroup::Base); }
+void OnClickPiggyBankBtn() { Open<PiggyBankForm>(UIGroup::PopUp); }
+void WXRecommend() { Open<WXRecommendForm>(UIGroup::PopUp); }
+void WXAddToMyApp() { Open<AddToMyAppForm>(UIGroup::PopUp); }
+void WXShareToGroup() { WXSDK::Instance().Share(); }
+
+void OnClickFirstChargeBtnBtn() {
+  Open<FirstChargeForm>(UIGroup::PopUp, FirstChargeOpenArgs{false, GiftPackLimitType::OnlyOne});
+}
+
+void OnClickTodayGiftBtnBtn() {
+  Open<TodayGiftForm>(UIGroup::PopUp, FirstChargeOpenArgs{false, GiftPackLimitType::EveryDay});
+}
 
 }  // namespace
 
@@ -84,31 +98,31 @@ void LobbyForm::OnInit(const UserData& userData) {
 }
 
 void LobbyForm::WireButtons() {
-  const auto turnTo = [this](int page) {
-    return [this, page] { Node().Get<LobbyMoveTarget>()->TurnSelect(page); };
-  };
-  signBtn->onClick.Add(this, turnTo(LobbyPage::kSign));
-  prizeDrawBtn->onClick.Add(this, turnTo(LobbyPage::kPrizeDraw));
-  packGiftBtn->onClick.Add(this, turnTo(LobbyPage::kShop));
+  signBtn->onClick.Add(this, &LobbyForm::OnClickSignBtnBtn);
+  prizeDrawBtn->onClick.Add(this, &LobbyForm::OnClickPrizeDrawBtnBtn);
   startButton->onClick.Add(this, StartGame);
   editorStartButton->onClick.Add(this, &LobbyForm::EditorStartGame);
-  settingBtn->onClick.Add(this, Opener<SettingForm>(UIGroup::Base));
-  levelKeyBtn->onClick.Add(this, Opener<LevelKeyForm>(UIGroup::Base));
-  recommendBtn->onClick.Add(this, Opener<WXRecommendForm>(UIGroup::PopUp));
-  addToMyAppBtn->onClick.Add(this, Opener<AddToMyAppForm>(UIGroup::PopUp));
-  wxShareToGroupBtn->onClick.Add(this, [] { WXSDK::Instance().Share(); });
-  firstChargeBtn->onClick.Add(
-      this, Opener<FirstChargeForm>(UIGroup::PopUp, FirstChargeOpenArgs{false, GiftPackLimitType::OnlyOne}));
-  todayGiftBtn->onClick.Add(
-      this, Opener<TodayGiftForm>(UIGroup::PopUp, FirstChargeOpenArgs{false, GiftPackLimitType::EveryDay}));
-  piggyBankBtn->onClick.Add(this, Opener<PiggyBankForm>(UIGroup::PopUp));
+  settingBtn->onClick.Add(this, OncLickSettingBtn);
+  levelKeyBtn->onClick.Add(this, OnClickLevelKeyBtn);
+  packGiftBtn->onClick.Add(this, &LobbyForm::OnPackGiftBtnClick);
+  recommendBtn->onClick.Add(this, WXRecommend);
+  addToMyAppBtn->onClick.Add(this, WXAddToMyApp);
+  wxShareToGroupBtn->onClick.Add(this, WXShareToGroup);
+  firstChargeBtn->onClick.Add(this, OnClickFirstChargeBtnBtn);
+  todayGiftBtn->onClick.Add(this, OnClickTodayGiftBtnBtn);
+  piggyBankBtn->onClick.Add(this, OnClickPiggyBankBtn);
 }
+
+void LobbyForm::TurnTo(int page) { Node().Get<LobbyMoveTarget>()->TurnSelect(page); }
+void LobbyForm::OnClickSignBtnBtn() { TurnTo(LobbyPage::kSign); }
+void LobbyForm::OnClickPrizeDrawBtnBtn() { TurnTo(LobbyPage::kPrizeDraw); }
+void LobbyForm::OnPackGiftBtnClick() { TurnTo(LobbyPage::kShop); }
 
 void LobbyForm::OnOpen(const UserData& userData) {
   GuiForm::OnOpen(userData);
   panelMask->SetActive(true);
   // The rewards are about to fly to the home page's buttons.
-  Node().Get<LobbyMoveTarget>()->TurnSelect(LobbyPage::kHome);
+  TurnTo(LobbyPage::kHome);
   for (LobbyPlate* plate : Plates()) plate->OnOpen(userData);
   for (TimedOfferBtn* offer : Node().GetAllInChildren<TimedOfferBtn>()) offer->Show();
   const bool isOnWeChat = ChannelSDKManager::Instance()->GetChannelName() == kWeChatChannel;

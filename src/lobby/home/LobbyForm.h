@@ -31,6 +31,10 @@ class LobbyForm : public GuiForm {
   void OnClose(bool isShutdown, const UserData& userData, bool isPopStack) override;
   std::vector<LobbyPlate*> Plates() const;
   void WireButtons();
+  void TurnTo(int page);
+  void OnClickSignBtnBtn();
+  void OnClickPrizeDrawBtnBtn();
+  void OnPackGiftBtnClick();
   void EditorStartGame();
   Task<> LandCollectTaskReward(PropType type);
 

@@ -1,5 +1,7 @@
 #include "lobby/packs/PackPriceTag.h"
 
+#include <cmath>
+
 #include "lobby/widgets/Numbers.h"
 
 namespace orvane {
@@ -13,7 +15,7 @@ void PackPriceTag::DeclareFields(Fields& fields) {
 
 void PackPriceTag::Show(const GiftPackStyle& style) const {
   priceText->SetText(PriceGlyphs(static_cast<int>(style.Price)));
-  oriPriceText->SetText(fmt::format("原价{:.0f}元", style.OriPrice));
+  oriPriceText->SetText(fmt::format("原价{:.0f}元", std::round(style.OriPrice)));
   desText->SetText(style.DisCountDesc);
   desObj->SetActive(!style.DisCountDesc.empty());
 }

@@ -23,7 +23,7 @@ void GetAwardForm::DeclareFields(Fields& fields) {
 void GetAwardForm::OnInit(const UserData& userData) {
   GuiForm::OnInit(userData);
   adGetBtn->AddListener([this] { return NoteAdvert(); }, {this, &GetAwardForm::AdGetAward});
-  getBtn->onClick.Add(this, [this] { Close(); });
+  getBtn->onClick.Add(this, &GetAwardForm::GetAward);
 }
 
 void GetAwardForm::OnOpen(const UserData& userData) {

@@ -16,6 +16,7 @@ class GetAwardForm : public GuiForm {
   void OnOpen(const UserData& userData) override;
   void OnClose(bool isShutdown, const UserData& userData, bool isPopStack) override;
   void PlayOpenSound() override { SoundExtension::PlaySound(SoundType::Congratulate); }
+  void GetAward() { Close(); }
   bool NoteAdvert();
   void AdGetAward();
 

@@ -46,7 +46,7 @@ void GiftPackItem::DeclareFields(Fields& fields) {
 void GiftPackItem::Init(const GiftPackData& data) {
   m_GiftPackData = &data;
   Node().SetName(fmt::format("Pack{}", data.Id));
-  buyBtn->onClick.Add(this, [&data] { GiftPack::Buy(data); });
+  buyBtn->onClick.Add(this, &GiftPackItem::OnClickBuyBtn);
   nameText->SetText(data.Style.Name);
   coinAmountText->SetText(StringUtil::DigitToString(data.CoinAmount));
   m_PriceTag.Show(data.Style);
@@ -58,6 +58,8 @@ void GiftPackItem::Init(const GiftPackData& data) {
   inGamePropRoot->Show(ToAwards(data.InGamePropInfo));
   limObj->SetActive(GiftPack::IsLimited(data));
 }
+
+void GiftPackItem::OnClickBuyBtn() { GiftPack::Buy(Data()); }
 
 Routine GiftPackItem::StartCountDown() {
   if (!m_GiftPackData || !GiftPack::IsLimited(Data())) co_return;

@@ -16,6 +16,7 @@ class GiftPackItem : public Component {
 
  private:
   void OnEnable() override { StartCountDown(); }
+  void OnClickBuyBtn();
   Routine StartCountDown();
 
   Handle<Text> nameText;

@@ -19,4 +19,9 @@ void ShopForm::OnOpen(const UserData& userData) {
   shopPlate->OnOpen(userData);
 }
 
+void ShopForm::OnClose(bool isShutdown, const UserData& userData, bool isPopStack) {
+  ClosableForm::OnClose(isShutdown, userData, isPopStack);
+  shopPlate->OnClose(userData);
+}
+
 }  // namespace orvane

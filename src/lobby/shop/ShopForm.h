@@ -13,6 +13,7 @@ class ShopForm : public ClosableForm {
  private:
   void OnInit(const UserData& userData) override;
   void OnOpen(const UserData& userData) override;
+  void OnClose(bool isShutdown, const UserData& userData, bool isPopStack) override;
 
   Handle<ShopPlate> shopPlate;
 };

@@ -29,7 +29,9 @@ void ShopPlate::DeclareFields(Fields& fields) {
   fields.Required("coinTemplate", coinTemplate);
 }
 
-void ShopPlate::OnEnable() { GameEntry::Event().Subscribe<ShopRefreshEventArgs>(this, &ShopPlate::Fold); }
+void ShopPlate::OnEnable() {
+  GameEntry::Event().Subscribe<ShopRefreshEventArgs>(this, &ShopPlate::OnShopRefresh);
+}
 
 void ShopPlate::OnDisable() {
   if (GameEntry::IsInitialized()) GameEntry::Event().UnsubscribeAll(this);
@@ -58,14 +60,13 @@ void ShopPlate::OnInit(const UserData&) {
 
 void ShopPlate::Fold() {
   m_FoldedAway.clear();
-  const auto foldAway = [this](SceneObject& item) { m_FoldedAway.emplace_back(&item)->SetActive(false); };
   // Each item is switched off and on, since it reads the record when it is enabled.
   int packsOnSale = 0;
   for (GiftPackItem* item : m_GiftPackItems) {
     item->Node().SetActive(false);
     if (!GiftPack::IsOnSale(item->Data())) continue;
     const bool fits = packsOnSale++ < kPacksBeforeFold || GiftPack::IsLimited(item->Data());
-    fits ? item->Node().SetActive(true) : foldAway(item->Node());
+    fits ? item->Node().SetActive(true) : FoldAway(item->Node());
   }
   for (ShopCoinItem* item : m_ShopCoinItems) {
     item->Node().SetActive(false);
@@ -73,12 +74,18 @@ void ShopPlate::Fold() {
   }
 
   content->SetAnchoredPosition({0, 0});
+  CoinItemIsOn();
+  moreItemBtn->Node().SetActive(!m_FoldedAway.empty());
+}
+
+void ShopPlate::FoldAway(SceneObject& item) { m_FoldedAway.emplace_back(&item)->SetActive(false); }
+
+void ShopPlate::CoinItemIsOn() {
   const std::vector<Layout*> outerFirst = content->GetAllInChildren<Layout>();
   std::for_each(outerFirst.rbegin(), outerFirst.rend(), std::mem_fn(&Layout::Arrange));
   for (ShopCoinItem* item : m_ShopCoinItems) {
-    if (!IsRectTransformVisible(*item->Node().GetRect())) foldAway(item->Node());
+    if (!IsRectTransformVisible(*item->Node().GetRect())) FoldAway(item->Node());
   }
-  moreItemBtn->Node().SetActive(!m_FoldedAway.empty());
 }
 
 bool ShopPlate::IsRectTransformVisible(const RectTransform& child) const {

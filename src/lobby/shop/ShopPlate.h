@@ -20,7 +20,11 @@ class ShopPlate : public LobbyPlate {
  private:
   void OnEnable() override;
   void OnDisable() override;
+  void OnShopRefresh() { Fold(); }
   void Fold();
+  void FoldAway(SceneObject& item);
+  // Folds away the coin items that reach below the visible area.
+  void CoinItemIsOn();
   void OnclickMoreItem();
   bool IsRectTransformVisible(const RectTransform& child) const;
 
