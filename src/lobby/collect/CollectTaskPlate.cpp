@@ -37,8 +37,7 @@ void CollectTaskPlate::DeclareFields(Fields& fields) {
 }
 
 void CollectTaskPlate::OnInit(const UserData&) {
-  collectTaskBtn->onClick.Add(this,
-                              [] { GameEntry::UI().OpenUIForm<CollectTaskForm>(nullptr, UIGroup::PopUp); });
+  collectTaskBtn->onClick.Add(this, &CollectTaskPlate::OnClickCollectTaskBtn);
 }
 
 void CollectTaskPlate::OnOpen(const UserData&) {
@@ -48,6 +47,10 @@ void CollectTaskPlate::OnOpen(const UserData&) {
 }
 
 void CollectTaskPlate::OnClose(const UserData&) { m_Clock.Cancel(); }
+
+void CollectTaskPlate::OnClickCollectTaskBtn() {
+  GameEntry::UI().OpenUIForm<CollectTaskForm>(nullptr, UIGroup::PopUp);
+}
 
 void CollectTaskPlate::Refresh(int curId) {
   ShowStage(CollectTask::Stages().Get(curId), Record().CurCollectCount());

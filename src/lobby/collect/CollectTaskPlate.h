@@ -27,6 +27,7 @@ class CollectTaskPlate : public LobbyPlate {
   void RefreshProgress();
 
  private:
+  void OnClickCollectTaskBtn();
   void ShowStage(const CollectTaskData& stage, int count);
   void ShowDone();
   void FillTo(float share);

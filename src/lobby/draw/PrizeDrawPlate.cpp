@@ -32,7 +32,8 @@ int PickSlot(int slots) {
   for (int slot = 0; slot < slots; ++slot) totalWeight += PrizeOf(slot).Weight;
   int roll = Random::Range(0, totalWeight);
   for (int slot = 0; slot < slots; ++slot) {
-    if ((roll -= PrizeOf(slot).Weight) < 0) return slot;
+    roll -= PrizeOf(slot).Weight;
+    if (roll < 0) return slot;
   }
   return 0;
 }
@@ -64,7 +65,7 @@ void PrizeDrawPlate::OnInit(const UserData&) {
   adPrizeDrawBtn->AddListener([this] { return IsCanADPrizeDraw(); },
                               {this, &PrizeDrawPlate::OnClickAdPrizeDrawBtn});
   prizeDrawBtn->onClick.Add(this, &PrizeDrawPlate::OnClickPrizeDrawBtn);
-  probabilityBtn->onClick.Add(this, [] { GameEntry::UI().OpenUIForm<PrizeDrawProbabilityForm>(); });
+  probabilityBtn->onClick.Add(this, &PrizeDrawPlate::OnClickProbabilityBtn);
   costText->SetText(std::to_string(GlobalDataTable::Numbers().PrizeDrawCost));
   for (int slot = 0; slot < std::ssize(prizeDrawItemList); ++slot)
     prizeDrawItemList[slot]->Init(PrizeOf(slot).Type, PrizeOf(slot).Amount);
@@ -93,7 +94,7 @@ bool PrizeDrawPlate::IsCanADPrizeDraw() {
 }
 
 void PrizeDrawPlate::OnClickAdPrizeDrawBtn() {
-  Record().SetRemainFreeTime(Record().RemainFreeTime() - 1);
+  Record().SetRemainFreeTime(std::max(Record().RemainFreeTime() - 1, 0));
   ShowCounts();
   StartDraw();
 }
@@ -102,6 +103,8 @@ void PrizeDrawPlate::OnClickPrizeDrawBtn() {
   if (Record().AllRemainTime() <= 0) return UIExtend::ShowTips(kNoDrawsLeft);
   if (!IsDrawing() && BuyCoinForm::SpendOrOffer(GlobalDataTable::Numbers().PrizeDrawCost)) StartDraw();
 }
+
+void PrizeDrawPlate::OnClickProbabilityBtn() { GameEntry::UI().OpenUIForm<PrizeDrawProbabilityForm>(); }
 
 void PrizeDrawPlate::StartDraw() {
   m_OwedSlots.push_back(PickSlot(static_cast<int>(prizeDrawItemList.size())));

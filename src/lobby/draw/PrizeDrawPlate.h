@@ -23,6 +23,7 @@ class PrizeDrawPlate : public LobbyPlate {
   bool IsCanADPrizeDraw();
   void OnClickAdPrizeDrawBtn();
   void OnClickPrizeDrawBtn();
+  void OnClickProbabilityBtn();
   void StartDraw();
   Routine Draw();
   Routine SpinTo(int winner);

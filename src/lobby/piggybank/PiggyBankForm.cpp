@@ -42,7 +42,7 @@ void PiggyBankForm::DeclareFields(Fields& fields) {
 void PiggyBankForm::OnInit(const UserData& userData) {
   ClosableForm::OnInit(userData);
   infoBtn->onClick.Add(infoPlate.Get(), &InfoPlate::Show);
-  commonBtn->onClick.Add(this, &PiggyBankForm::OnClickCommonBtn);
+  commonBtn->onClick.Add(this, [this] { IsBuyable() ? Buy() : GoToGame(); });
 }
 
 void PiggyBankForm::OnOpen(const UserData& userData) {
@@ -88,8 +88,11 @@ Routine PiggyBankForm::ShowBubble() {
   CountTo(curCoinText, Record().CurCoinCount(), kFillSeconds);
 }
 
-void PiggyBankForm::OnClickCommonBtn() {
-  if (IsBuyable()) return PiggyBank::Buy({this, [this] { Close(); }});
+void PiggyBankForm::Buy() {
+  PiggyBank::Buy({this, [this] { Close(); }});
+}
+
+void PiggyBankForm::GoToGame() {
   GuiForm::Close([] { GameEntry::UI().OpenUIForm<StartGameForm>(false); });
 }
 
@@ -109,13 +112,17 @@ void PiggyBankTipForm::DeclareFields(Fields& fields) {
 
 void PiggyBankTipForm::OnInit(const UserData& userData) {
   ClosableForm::OnInit(userData);
-  buyBtn->onClick.Add(this, [this] { PiggyBank::Buy({this, [this] { Close(); }}); });
+  buyBtn->onClick.Add(this, &PiggyBankTipForm::OnClickBuyBtn);
 }
 
 void PiggyBankTipForm::OnOpen(const UserData& userData) {
   ClosableForm::OnOpen(userData);
   coinText->SetText(StringUtil::DigitToString(Record().CurCoinCount()));
   priceText->SetText(PriceGlyphs(Record().CurLevelPrice()));
+}
+
+void PiggyBankTipForm::OnClickBuyBtn() {
+  PiggyBank::Buy({this, [this] { Close(); }});
 }
 
 }  // namespace orvane

@@ -20,7 +20,8 @@ class PiggyBankForm : public ClosableForm {
   void OnOpen(const UserData& userData) override;
   void ShowBank();
   Routine ShowBubble();
-  void OnClickCommonBtn();
+  void GoToGame();
+  void Buy();
 
   Handle<Button> infoBtn;
   Handle<Text> remainTimeText;
@@ -46,6 +47,7 @@ class PiggyBankTipForm : public ClosableForm {
  private:
   void OnInit(const UserData& userData) override;
   void OnOpen(const UserData& userData) override;
+  void OnClickBuyBtn();
 
   Handle<Button> buyBtn;
   Handle<Text> coinText;

@@ -14,8 +14,12 @@ void SettingForm::DeclareFields(Fields& fields) {
 
 void SettingForm::OnInit(const UserData& userData) {
   PopUpBase::OnInit(userData);
-  PrivicyButton->onClick.Add(this, [] { LegalTextForm::Show(LegalText::PrivacyPolicy); });
-  ServicyButton->onClick.Add(this, [] { LegalTextForm::Show(LegalText::UserServices); });
+  PrivicyButton->onClick.Add(this, &SettingForm::OnClickPrivicyButton);
+  ServicyButton->onClick.Add(this, &SettingForm::OnClickServicyButton);
 }
+
+void SettingForm::OnClickPrivicyButton() { LegalTextForm::Show(LegalText::PrivacyPolicy); }
+
+void SettingForm::OnClickServicyButton() { LegalTextForm::Show(LegalText::UserServices); }
 
 }  // namespace orvane

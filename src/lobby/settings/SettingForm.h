@@ -11,6 +11,8 @@ class SettingForm : public PopUpBase {
 
  private:
   void OnInit(const UserData& userData) override;
+  void OnClickPrivicyButton();
+  void OnClickServicyButton();
 
   Handle<Button> PrivicyButton;
   Handle<Button> ServicyButton;

@@ -20,7 +20,9 @@ void WXShareTipsForm::DeclareFields(Fields& fields) {
 
 void WXShareTipsForm::OnInit(const UserData& userData) {
   ClosableForm::OnInit(userData);
-  playAnimBtn->onClick.Add(this, [this] { anim->Play("fenxianganim"); });
+  playAnimBtn->onClick.Add(this, &WXShareTipsForm::PlayAnim);
 }
+
+void WXShareTipsForm::PlayAnim() { anim->Play("fenxianganim"); }
 
 }  // namespace orvane

@@ -25,6 +25,7 @@ class WXShareTipsForm : public ClosableForm {
 
  private:
   void OnInit(const UserData& userData) override;
+  void PlayAnim();
 
   Handle<Button> playAnimBtn;
   Handle<Animator> anim;

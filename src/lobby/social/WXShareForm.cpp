@@ -36,7 +36,7 @@ void WXShareForm::OnInit(const UserData& userData) {
 
 void WXShareForm::OnOpen(const UserData& userData) {
   ClosableForm::OnOpen(userData);
-  GameEntry::Event().Subscribe<WXShowFromGroupEventArgs>(this, &WXShareForm::Refresh);
+  GameEntry::Event().Subscribe<WXShowFromGroupEventArgs>(this, &WXShareForm::OnShowFromGroup);
   Refresh();
 }
 
@@ -47,9 +47,13 @@ void WXShareForm::OnClose(bool isShutdown, const UserData& userData, bool isPopS
 
 bool WXShareForm::HasSharesLeft() const { return Progress() < std::ssize(shareAwards); }
 
-void WXShareForm::Refresh() {
+void WXShareForm::RefreshButton() {
   ShowSprite(shareBtn->Node().Get<Image>(), HasSharesLeft() ? "wxshare_green" : "wxshare_gray");
   ShowSprite(shareBtnDesImage, HasSharesLeft() ? "waxshare_text_green" : "waxshare_text_gray");
+}
+
+void WXShareForm::Refresh() {
+  RefreshButton();
   const int progress = Progress();
   int slots = 0;
   for (ShareAward* slot : shareAwards) slot->SetState(slots++ < progress);

@@ -25,7 +25,9 @@ class WXShareForm : public ClosableForm {
   void OnOpen(const UserData& userData) override;
   void OnClose(bool isShutdown, const UserData& userData, bool isPopStack) override;
   bool HasSharesLeft() const;
+  void OnShowFromGroup() { Refresh(); }
   void Refresh();
+  void RefreshButton();
   void OnClickShareButton();
 
   std::vector<Handle<ShareAward>> shareAwards;
