@@ -123,6 +123,10 @@ void UserDataManager::Data::SetIsCanGetNewRewardLocal(bool canGet) {
 
 void UserDataManager::Award::GetAward(Awards awards, bool canDouble) {
   GetAwardNoPop(awards);
+  ShowGranted(std::move(awards), canDouble);
+}
+
+void UserDataManager::Award::ShowGranted(Awards awards, bool canDouble) {
   // The form will refuse it, so nothing will fly.
   if (GameEntry::UI().IsFormOpen<GetAwardForm>()) Announce(awards);
   GameEntry::UI().OpenUIForm<GetAwardForm>(GetAwardOpenArgs{std::move(awards), canDouble}, UIGroup::TopMost);
