@@ -1,7 +1,10 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <regex>
 
@@ -9,6 +12,7 @@
 #include "drive/Driver.h"
 #include "drive/ScratchFolder.h"
 #include "framework/GameEntry.h"
+#include "host/device/Device.h"
 #include "host/device/SaveFolder.h"
 #include "playerdata/UserDataManager.h"
 #include "playerdata/records/AllRecords.h"
@@ -191,6 +195,42 @@ TEST(SaveKillTest, ASessionKilledBeforeAnyReplacementEndsAsIfNeverKilled) {
     EXPECT_EQ(Holdings(log), expected);
     EXPECT_NEAR(Data::GetPropCountByType(PropType::UnLimitEnergy), unlimited, 2);
   }
+}
+
+// The same hook, from the command line: a game killed in the commit of the consent keeps the consent.
+TEST(SaveKillTest, TheDriveToolEndsAsIfKilledBeforeTheReplacementItIsGiven) {
+  const ScratchFolder scratch;
+  const auto drive = [&](const std::string& saves, int replacements, const std::string& script) {
+    const std::string program = Device::ProgramFolder() + "/orvane-drive", scriptPath = scratch / "script";
+    const std::string number = std::to_string(replacements);
+    std::ofstream(scriptPath) << script;
+    const char* arguments[] = {program.c_str(), "--saves",          saves.c_str(), "--replacements",
+                               number.c_str(),  scriptPath.c_str(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, (scratch / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    pid_t game = 0;
+    EXPECT_EQ(posix_spawn(&game, arguments[0], &actions, nullptr, const_cast<char**>(arguments), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    waitpid(game, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  const std::string start = "until LoadingForm\nrun 0.5\n";
+  const ScratchFolder counted, killed;
+  ASSERT_EQ(drive(counted.path, 0, start), 0);
+  const std::vector<std::string> lines = LinesOf(scratch / "out");
+  ASSERT_THAT(lines, testing::Contains(testing::StartsWith("replacements: ")));
+  const int before = std::stoi(std::ranges::find_if(lines, [](const std::string& line) {
+                                 return line.starts_with("replacements: ");
+                               })->substr(14));
+
+  EXPECT_EQ(drive(killed.path, before + 1, start + "tap LoadingForm.agreeBtn\nrun 0.5"), 86);
+  EXPECT_TRUE(std::filesystem::exists(killed / SaveFolder::kJournalName));
+  Driver driver({.saves = killed.path});
+  EXPECT_FALSE(std::filesystem::exists(killed / SaveFolder::kJournalName));
+  EXPECT_TRUE(Record<LocalUserPrivacyData>().IsAgree());
 }
 
 }  // namespace
