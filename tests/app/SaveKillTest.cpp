@@ -62,9 +62,9 @@ void Settle(Driver& driver) {
   }
 }
 
-// One player's first session. Each step is skipped once what it does is stored, so that the same function
-// also finishes a session that was cut short.
-void PlaySession(Driver& driver) {
+// A new player's first visit. Each step is skipped once what it does is stored, so that the same function
+// also finishes a visit that was cut short.
+void PlayFirstVisit(Driver& driver) {
   driver.Run("until LoadingForm\nrun 0.5");
   if (!Record<LocalUserPrivacyData>().IsAgree()) driver.Run("tap LoadingForm.agreeBtn");
   driver.Run("tap LoadingForm.startButton\nuntil LobbyForm\nrun 1");
@@ -103,7 +103,7 @@ void PlaySession(Driver& driver) {
   driver.Run("run 1");
 }
 
-// Set before the session, so that it has a chest to open and a collection stage to be paid.
+// Set before the visit, so that it has a chest to open and a collection stage to be paid.
 void Prepare(const std::string& saves) {
   Driver driver({.saves = saves});
   driver.Run("until LoadingForm");
@@ -150,7 +150,7 @@ std::vector<std::string> LinesOf(const std::string& path) {
   return lines;
 }
 
-TEST(SaveKillTest, ASessionKilledBeforeAnyReplacementEndsAsIfNeverKilled) {
+TEST(SaveKillTest, AFirstVisitKilledBeforeAnyReplacementEndsAsIfNeverKilled) {
   const ScratchFolder whole;
   Prepare(whole.path);
   const int before = SaveFolder::Replacements();
@@ -158,7 +158,7 @@ TEST(SaveKillTest, ASessionKilledBeforeAnyReplacementEndsAsIfNeverKilled) {
   std::int64_t unlimited = 0;
   {
     Driver driver({.saves = whole.path});
-    PlaySession(driver);
+    PlayFirstVisit(driver);
     expected = Holdings(driver.Log());
     unlimited = Data::GetPropCountByType(PropType::UnLimitEnergy);
     EXPECT_THAT(ErrorLines(driver), testing::IsEmpty());
@@ -181,7 +181,7 @@ TEST(SaveKillTest, ASessionKilledBeforeAnyReplacementEndsAsIfNeverKilled) {
       std::ofstream log(logPath);
       Driver driver({.saves = saves.path, .echo = &log});
       SaveFolder::ExitBeforeReplacement(number);
-      PlaySession(driver);
+      PlayFirstVisit(driver);
       _exit(0);
     }
     int status = 0;
@@ -189,7 +189,7 @@ TEST(SaveKillTest, ASessionKilledBeforeAnyReplacementEndsAsIfNeverKilled) {
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 86) << status;
 
     Driver driver({.saves = saves.path});
-    PlaySession(driver);
+    PlayFirstVisit(driver);
     std::vector<std::string> log = LinesOf(logPath);
     log.insert(log.end(), driver.Log().begin(), driver.Log().end());
     EXPECT_EQ(Holdings(log), expected);
