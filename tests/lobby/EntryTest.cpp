@@ -174,7 +174,7 @@ class SaveFaultTest : public EntryTest {
   void PlayThrough(std::unique_ptr<SaveFault> fault) {
     const auto before = OnDisk();
     Run("tap LoadingForm.agreeBtn\nuntil TipsForm");
-    EXPECT_EQ(TextOf("TipsForm.contentText"), "存储空间不足或无法写入，进度暂未保存");
+    EXPECT_EQ(TextOf("TipsForm.contentText"), "存档无法写入，进度暂未保存");
     Run("gone TipsForm\ntap LoadingForm.startButton\nuntil NewPlayerAwardForm\nrun 0.5");
     EXPECT_EQ(TextOf("LobbyForm.curLevelText"), "<sprite=1>");
     EXPECT_FALSE(Shows("LobbyForm.editorPlate"));

@@ -164,7 +164,7 @@ TEST_F(SaveTest, ADamagedSaveGivesBackTheGenerationBeforeAndKeepsTheDamagedFile)
   EXPECT_EQ(Files::ReadText(savePath + ".corrupt"), "rubbish");
   driver->Run("run 0.1");
   EXPECT_EQ(SaveFile::Read<PlayerData>()->GameData.CoinCount, 500);
-  EXPECT_TRUE(Logged("存档已损坏，已恢复到上一次保存的进度"));
+  EXPECT_TRUE(Logged("存档已损坏，已恢复上次的进度"));
 }
 
 TEST_F(SaveTest, ASaveThatCannotBeOpenedIsNotDamageAndIsLeftAlone) {
@@ -179,7 +179,7 @@ TEST_F(SaveTest, ASaveThatCannotBeOpenedIsNotDamageAndIsLeftAlone) {
   driver->Run("run 0.1");
   std::filesystem::permissions(savePath, std::filesystem::perms::owner_all);
   EXPECT_FALSE(Files::Exists(savePath + ".corrupt"));
-  EXPECT_TRUE(Logged("存档文件无法打开，请检查文件权限，本次进度不会保存"));
+  EXPECT_TRUE(Logged("存档无法打开，请检查文件权限"));
   driver.reset();
   Restart();
   LoadSave();

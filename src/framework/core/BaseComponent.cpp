@@ -10,7 +10,7 @@
 namespace orvane {
 namespace {
 
-constexpr const char* kCannotSave = "存储空间不足或无法写入，进度暂未保存";
+constexpr const char* kCannotSave = "存档无法写入，进度暂未保存";
 
 }  // namespace
 
