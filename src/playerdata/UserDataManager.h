@@ -72,8 +72,10 @@ class UserDataManager {
 
   class Award {
    public:
-    // Grants the awards and shows them in GetAwardForm.
+    // Grants the awards and shows them in GetAwardForm, after the rewards that are showing or waiting.
     static void GetAward(Awards awards, bool canDouble);
+    // Shows the next reward that waits, unless one is showing; GetAwardForm calls it as it closes.
+    static void ShowWaitingAward();
     // Of the amounts, only energy fires OnPropAmountChangeEventArgs: the bars follow as the rewards fly in.
     static void GetAwardNoPop(const Awards& awards);
     // Has the bars show the amounts that are stored.
