@@ -15,7 +15,7 @@ struct UserPropData {
   bool IsUseHourglass = false;
   bool IsNeedAddEnergy = false;  // An energy was taken, which a pass gives back.
 
-  // Set by the pass reward form and granted by the lobby.
+  // Granted by the lobby with what waits in PassRewards, which is where a pass stores its rewards.
   OrderedMap<PropType, int> PassLevelAwards;
   int PiggyBankCoinCount = 0;
 };

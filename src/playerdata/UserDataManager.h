@@ -10,7 +10,8 @@ namespace orvane {
 struct PlayerData;
 
 // Owns everything the player keeps between runs: the save and one live object of each record. Every change is
-// written at once; a write that fails throws, and the change stays in memory.
+// staged at once and reaches the disk with the rest of its frame (see SaveFolder); a write that fails is
+// retried, and the change stays in memory.
 class UserDataManager {
  public:
   // Logs in as a guest, loads the cloud copy and takes the newer of it and the local save.
@@ -76,6 +77,8 @@ class UserDataManager {
     static void GetAward(Awards awards, bool canDouble);
     // Shows the next reward that waits, unless one is showing; GetAwardForm calls it as it closes.
     static void ShowWaitingAward();
+    // Shows awards that were granted earlier in GetAwardForm, likewise in turn.
+    static void ShowGranted(Awards awards, bool canDouble);
     // Of the amounts, only energy fires OnPropAmountChangeEventArgs: the bars follow as the rewards fly in.
     static void GetAwardNoPop(const Awards& awards);
     // Has the bars show the amounts that are stored.

@@ -173,10 +173,12 @@ TEST_F(BooksTest, ADrawIsChargedOnceAndAnAdvertAnsweredDuringItIsDrawnNext) {
   Tap("PrizeDrawPlate.adPrizeDrawBtn");
   DoubleTap("PrizeDrawPlate.prizeDrawBtn");
   EXPECT_EQ(Data::UserCoin(), Numbers().UserInitCoinAmount - Numbers().PrizeDrawCost);
+  EXPECT_EQ(Record<LocalPrizeDrawData>().AllRemainTime(), LocalPrizeDrawData::kDrawsPerDay - 1);
   Run("answer VideoFinishCallBack 1");
-  for (const int drawn : {1, 2}) {
+  // Each draw is counted, with its prize, when it is paid for.
+  EXPECT_EQ(Record<LocalPrizeDrawData>().AllRemainTime(), LocalPrizeDrawData::kDrawsPerDay - 2);
+  for (int drawn = 0; drawn < 2; ++drawn) {
     Run("until GetAwardForm\nrun 0.5");
-    EXPECT_EQ(Record<LocalPrizeDrawData>().AllRemainTime(), LocalPrizeDrawData::kDrawsPerDay - drawn);
     DismissPopUps();
   }
   EXPECT_EQ(Record<LocalPrizeDrawData>().RemainFreeTime(), Numbers().PrizeDrawFreeTime - 1);
@@ -186,12 +188,14 @@ TEST_F(BooksTest, ADrawIsChargedOnceAndAnAdvertAnsweredDuringItIsDrawnNext) {
 TEST_F(BooksTest, QuittingLosesNeitherASpinningPrizeNorAnOpeningChest) {
   Enter();
   Tap("PrizeDrawTab");
+  const auto paid = Wealth() - Numbers().PrizeDrawCost;
   Tap("PrizeDrawPlate.prizeDrawBtn");
   const auto wealth = Wealth();
+  EXPECT_GT(wealth, paid);
   Restart();
   Record<LocalSignData>().SetSignCount(6);
   Enter();
-  EXPECT_GT(Wealth(), wealth);
+  EXPECT_EQ(Wealth(), wealth);
   EXPECT_EQ(Record<LocalPrizeDrawData>().AllRemainTime(), LocalPrizeDrawData::kDrawsPerDay - 1);
 
   const auto coins = Data::UserCoin();

@@ -8,6 +8,7 @@
 #include "framework/events/GameEvents.h"
 #include "framework/values/StringUtil.h"
 #include "host/ui/Text.h"
+#include "playerdata/records/LocalNewPlayerAwardData.h"
 #include "playerdata/save/PlayerData.h"
 #include "support/StartScreenTest.h"
 
@@ -33,7 +34,7 @@ class LobbyTest : public StartScreenTest {
   void BeginEntry() {
     if (!UserDataManager::IsLoaded()) LoadSave();
     GameEntry::UI().CloseAllLoadedUIForms();
-    Data::SetIsCanGetNewRewardLocal(false);
+    UserDataManager::LocalData<LocalNewPlayerAwardData>().SetIsGetNewPlayerAward(true);
     GameEntry::Event().Fire(ChangeProcedureEventArgs::Create(TypeName<ProcedureLobby>()));
     Run("run 0.1\nuntil LobbyForm");
   }

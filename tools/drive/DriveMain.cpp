@@ -4,12 +4,17 @@
 #include <iostream>
 
 #include "drive/Driver.h"
+#include "host/device/SaveFolder.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: orvane-drive [--saves DIR] [--seed N] [--now 2026-01-05T10:00:00] [--channel default|android]\n"
-    "                    [--editor] [--size 720x1600] [--set KEY=VALUE]... [--bare] SCRIPT|-\n";
+    "                    [--editor] [--size 720x1600] [--set KEY=VALUE]... [--bare] [--replacements N]\n"
+    "                    SCRIPT|-\n";
+
+// For crash tests: the game ends as if killed just before its Nth file replacement in the save folder.
+int s_ExitBeforeReplacement = -1;
 
 bool SetOption(orvane::Driver::Options& options, std::string_view name, const std::string& value) {
   if (name == "--saves") {
@@ -23,6 +28,10 @@ bool SetOption(orvane::Driver::Options& options, std::string_view name, const st
     const size_t equals = value.find('=');
     if (equals == std::string::npos) return false;
     options.settings[value.substr(0, equals)] = value.substr(equals + 1);
+  } else if (name == "--replacements") {
+    const auto [end, error] =
+        std::from_chars(value.data(), value.data() + value.size(), s_ExitBeforeReplacement);
+    return error == std::errc() && !*end && s_ExitBeforeReplacement >= 0;
   } else if (name == "--seed") {
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), options.seed);
     return error == std::errc() && !*end;
@@ -63,8 +72,13 @@ int main(int argc, char** argv) {
     if (path != "-") file.open(path);
     std::istream& script = path == "-" ? std::cin : file;
     if (!script) throw orvane::DriveError("cannot read " + path);
-    orvane::Driver driver(options);
-    for (std::string line; std::getline(script, line);) driver.Run(line);
+    if (s_ExitBeforeReplacement > 0) orvane::SaveFolder::ExitBeforeReplacement(s_ExitBeforeReplacement);
+    {
+      orvane::Driver driver(options);
+      for (std::string line; std::getline(script, line);) driver.Run(line);
+    }
+    if (s_ExitBeforeReplacement >= 0)
+      std::cout << "replacements: " << orvane::SaveFolder::Replacements() << '\n';
     return 0;
   } catch (const std::exception& error) {
     std::cerr << "orvane-drive: " << error.what() << '\n';

@@ -12,6 +12,7 @@
 #include "lobby/home/LobbyForm.h"
 #include "lobby/keys/LevelKeys.h"
 #include "platform/payment/DefaultMakeUpCallbackHandler.h"
+#include "playerdata/awards/PassRewards.h"
 #include "playerdata/records/LocalPiggyBankData.h"
 
 namespace orvane {
@@ -52,8 +53,13 @@ Task<> ProcedureLobby::Enter() {
                          LevelKeys::RestartIfExpired()};
   UIComponent& ui = GameEntry::UI();
   ui.OpenUIForm<LobbyForm>(nullptr, UIGroup::Background);
-  const Awards awards = std::exchange(UserPropData::Get().PassLevelAwards, {});
-  const int bankCoins = std::exchange(UserPropData::Get().PiggyBankCoinCount, 0);
+  Awards awards = std::exchange(UserPropData::Get().PassLevelAwards, {});
+  int bankCoins = std::exchange(UserPropData::Get().PiggyBankCoinCount, 0);
+  // Stored with the pass, so granted here once even after a restart; taking it is in the grant's frame.
+  if (std::optional<PassRewards::Pending> pending = PassRewards::Take()) {
+    for (const auto& [type, amount] : pending->awards) awards[type] += amount;
+    bankCoins += pending->piggyBankCoins;
+  }
   Book(awards, bankCoins);
 
   co_await Until([&ui] { return ui.Manager().HasUIForm(TypeName<LobbyForm>()); });

@@ -6,6 +6,7 @@
 #include "config/rows/TuningRows.h"
 #include "framework/entity/EntityBase.h"
 #include "framework/values/GameOverType.h"
+#include "playerdata/awards/Awards.h"
 
 namespace orvane {
 
@@ -34,6 +35,8 @@ class GameController final : public EntityBase {
   // Some chain is about to reach its hole.
   bool IsFinalDeceleration() const { return isFinalDeceleration; }
   float VariableEffectScaleCoefficient() const;
+  // What passing this level gives, as the pass form shows it.
+  Awards PassLevelAwards() const;
 
   // The level's course; see GameController.cpp.
 
@@ -112,6 +115,7 @@ class GameController final : public EntityBase {
   bool AreHomingBallsOver() const;
   void Decide(GameState result);
   void AdvancePlayerLevel() const;
+  void StorePassRewards() const;
 
   Task<> RunHourglassTutorial(Vec3 position);
   void StartVaryBallSlowDown();

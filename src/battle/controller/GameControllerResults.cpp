@@ -1,3 +1,4 @@
+#include "battle/UserPropData.h"
 #include "battle/chain/BallStates.h"
 #include "battle/controller/GameController.h"
 #include "battle/controller/LevelEndFormArgs.h"
@@ -14,9 +15,12 @@
 #include "framework/values/BallTypeUtil.h"
 #include "platform/analytics/KestoTools.h"
 #include "playerdata/UserDataManager.h"
+#include "playerdata/awards/PassRewards.h"
 #include "playerdata/records/LocalBattleData.h"
 #include "playerdata/records/LocalCollectTaskData.h"
 #include "playerdata/records/LocalCommentData.h"
+#include "playerdata/records/LocalEnergyData.h"
+#include "playerdata/records/LocalPiggyBankData.h"
 
 namespace orvane {
 
@@ -186,6 +190,7 @@ void GameController::Pass() {
   ui.CloseUIForm<BattleForm>();
   ui.PushFormToStack<LevelEndForm>(UIGroup::Main, LevelEndFormArgs{.IsPass = true});
   AdvancePlayerLevel();
+  StorePassRewards();
   if (UserDataManager::LocalData<LocalCommentData>().IsPopUp()) {
     Log::Debug("[GameController] Pass:弹出评价弹窗");
     ui.PushFormToStack<CommentForm>(UIGroup::Main);
@@ -204,6 +209,24 @@ void GameController::AdvancePlayerLevel() const {
     battles.SetIsPopUpAllLevelCompleteForm(true);
     GameEntry::UI().PushFormToStack<AllLevelCompleteForm>(UIGroup::Main);
   }
+}
+
+// In the frame that advances the level, so that the level is never taken without what it earned.
+void GameController::StorePassRewards() const {
+  if (UserPropData::Get().IsNeedAddEnergy) {
+    auto& energy = UserDataManager::LocalData<LocalEnergyData>();
+    energy.SetEnergyCount(energy.EnergyCount() + 1);
+  }
+  PassRewards::Store(
+      {PassLevelAwards(), UserDataManager::LocalData<LocalPiggyBankData>().GetPiggyBankPassCoin()});
+}
+
+Awards GameController::PassLevelAwards() const {
+  Awards awards;
+  const int stepsAboveNormal = static_cast<int>(levelsData->LevelDifficulty) - 1;
+  for (const LevelAwardBaseData& award : GlobalDataTable::Numbers().PassLevelBaseAward)
+    awards.Add(award.Type, award.BaseAmount + award.Weight * stepsAboveNormal);
+  return awards;
 }
 
 int GameController::ReviveSteps() const { return ReviveTimes == 1 ? kFirstReviveSteps : kLaterReviveSteps; }

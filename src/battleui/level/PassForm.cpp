@@ -1,14 +1,11 @@
 #include "battleui/level/PassForm.h"
 
-#include "battle/UserPropData.h"
 #include "battle/controller/GameController.h"
 #include "battleui/LevelFlow.h"
-#include "config/GlobalDataTable.h"
 #include "lobby/rewards/AwardItem.h"
 #include "platform/adverts/ADSDK.h"
 #include "playerdata/UserDataManager.h"
-#include "playerdata/records/LocalEnergyData.h"
-#include "playerdata/records/LocalPiggyBankData.h"
+#include "playerdata/awards/PassRewards.h"
 
 namespace orvane {
 
@@ -30,26 +27,16 @@ void PassForm::OnInit(const UserData& userData) {
 
 void PassForm::OnOpen(const UserData& userData) {
   GuiForm::OnOpen(userData);
-  if (UserPropData::Get().IsNeedAddEnergy) {
-    auto& energy = UserDataManager::LocalData<LocalEnergyData>();
-    energy.SetEnergyCount(energy.EnergyCount() + 1);
-  }
-
-  m_PassLevelAwards.Clear();
-  const int stepsAboveNormal = static_cast<int>(GameController::Ins()->levelsData->LevelDifficulty) - 1;
-  for (const LevelAwardBaseData& award : GlobalDataTable::Numbers().PassLevelBaseAward) {
-    const int amount = award.BaseAmount + award.Weight * stepsAboveNormal;
-    m_PassLevelAwards.Add(award.Type, amount);
-    awardTemplate->Instantiate<AwardItem>(awardRoot)->Init(award.Type, amount);
-  }
+  // The energy paid for the level and these rewards were stored with the pass; the lobby grants them.
+  m_PassLevelAwards = GameController::Ins()->PassLevelAwards();
+  for (const auto& [type, amount] : m_PassLevelAwards)
+    awardTemplate->Instantiate<AwardItem>(awardRoot)->Init(type, amount);
 }
 
 void PassForm::OnClose(bool isShutdown, const UserData& userData, bool isPopStack) {
   GuiForm::OnClose(isShutdown, userData, isPopStack);
   if (isShutdown) return;
   awardRoot->DestroyChildren();
-  UserPropData::Get().PiggyBankCoinCount =
-      UserDataManager::LocalData<LocalPiggyBankData>().GetPiggyBankPassCoin();
 }
 
 void PassForm::OnClickAdGetBtn() {
@@ -57,9 +44,12 @@ void PassForm::OnClickAdGetBtn() {
 }
 
 void PassForm::Take(int factor) {
-  Awards& taken = UserPropData::Get().PassLevelAwards;
-  taken = m_PassLevelAwards;
-  for (auto& [type, amount] : taken) amount *= factor;
+  if (factor != 1) {
+    PassRewards::Pending pending = PassRewards::Read().value_or(PassRewards::Pending{});
+    pending.awards = m_PassLevelAwards;
+    for (auto& [type, amount] : pending.awards) amount *= factor;
+    PassRewards::Store(pending);
+  }
   ReturnToLobby();
   Close();
 }

@@ -2,10 +2,17 @@
 
 #include "framework/GameEntry.h"
 #include "framework/core/GameCoreEntry.h"
+#include "framework/feedback/UIExtend.h"
 #include "host/core/Time.h"
+#include "host/device/SaveFolder.h"
 #include "host/engine/Application.h"
 
 namespace orvane {
+namespace {
+
+constexpr const char* kCannotSave = "存储空间不足或无法写入，进度暂未保存";
+
+}  // namespace
 
 ORVANE_COMPONENT(BaseComponent);
 
@@ -29,7 +36,11 @@ void BaseComponent::OnCreate() {
   Time::SetScale(m_GameSpeed);
 }
 
-void BaseComponent::OnFrame() { GameCoreEntry::Update(Time::DeltaTime(), Time::UnscaledDeltaTime()); }
+void BaseComponent::OnFrame() {
+  GameCoreEntry::Update(Time::DeltaTime(), Time::UnscaledDeltaTime());
+  // The game plays on from memory and saves once it can; the player hears of it once.
+  if (GameEntry::IsInitialized() && SaveFolder::TakeFailureNotice()) UIExtend::ShowTips(kCannotSave);
+}
 
 void BaseComponent::OnLowMemory() {
   Log::Info("Low memory reported...");

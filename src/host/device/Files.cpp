@@ -11,6 +11,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "host/device/SaveFolder.h"
+
 namespace orvane {
 namespace {
 
@@ -54,6 +56,12 @@ class Descriptor {
   int m_Number;
 };
 
+// The save folder when the path names a file in it.
+SaveFolder* SavesOf(const std::string& path) {
+  SaveFolder* saves = SaveFolder::Find();
+  return saves && saves->Contains(path) ? saves : nullptr;
+}
+
 bool Holds(const std::string& path, ByteView bytes) {
   std::error_code error;
   if (fs::file_size(path, error) != bytes.size()) return false;
@@ -65,6 +73,7 @@ bool Holds(const std::string& path, ByteView bytes) {
 }  // namespace
 
 bool Files::Exists(const std::string& path) {
+  if (SaveFolder* saves = SavesOf(path); saves && saves->Staged(path)) return true;
   std::error_code error;
   return fs::is_regular_file(path, error);
 }
@@ -75,6 +84,9 @@ bool Files::FolderExists(const std::string& path) {
 }
 
 Bytes Files::Read(const std::string& path) {
+  if (SaveFolder* saves = SavesOf(path)) {
+    if (const Bytes* staged = saves->Staged(path)) return *staged;
+  }
   const Descriptor file(path, O_RDONLY);
   Bytes bytes;
   if (!file.IsOpen() || !file.ReadAll(bytes)) Fail("read", path);
@@ -84,6 +96,7 @@ Bytes Files::Read(const std::string& path) {
 std::string Files::ReadText(const std::string& path) { return std::string(AsText(Read(path))); }
 
 void Files::Write(const std::string& path, ByteView bytes) {
+  if (SaveFolder* saves = SavesOf(path)) return saves->Stage(path, bytes);
   if (Holds(path, bytes)) return;
   const std::string folderPath = fs::absolute(path).parent_path();
   CreateFolder(folderPath);
@@ -105,10 +118,13 @@ void Files::Write(const std::string& path, ByteView bytes) {
 void Files::WriteText(const std::string& path, std::string_view text) { Write(path, AsBytes(text)); }
 
 void Files::Move(const std::string& from, const std::string& to) {
+  if (SaveFolder* saves = SavesOf(from); saves && saves->Staged(from)) saves->Commit();
+  if (SaveFolder* saves = SavesOf(to)) saves->Forget(to);
   if (rename(from.c_str(), to.c_str()) != 0) Fail("move", from);
 }
 
 void Files::Delete(const std::string& path) {
+  if (SaveFolder* saves = SavesOf(path)) saves->Forget(path);
   if (unlink(path.c_str()) != 0 && errno != ENOENT) Fail("delete", path);
 }
 

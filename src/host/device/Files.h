@@ -12,7 +12,9 @@ struct FileError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Whole-file access to the device's file system. Failures throw FileError, which names the path.
+// Whole-file access to the device's file system. Failures throw FileError, which names the path. Files
+// directly in the save folder are written at the end of the frame instead (see SaveFolder), and read as
+// written.
 class Files {
  public:
   static bool Exists(const std::string& path);

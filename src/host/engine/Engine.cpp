@@ -6,6 +6,7 @@
 #include "host/audio/Audio.h"
 #include "host/device/Device.h"
 #include "host/device/Preferences.h"
+#include "host/device/SaveFolder.h"
 #include "host/draw/Painter.h"
 #include "host/draw/Stage.h"
 #include "host/engine/Application.h"
@@ -26,16 +27,18 @@ struct Engine::Services {
         application(options.editor),
         screen(options.screenSize),
         device({options.dataFolder, options.headless}),
+        saves(Device::PersistentDataPath()),
         preferences(Device::PersistentDataPath()),
         http(options.headless),
         audio(!options.headless) {}
-  // The game ends while every service is still there.
+  // The game ends while every service is still there, and what it saved on the way out is committed.
   ~Services() { simulation.Shutdown(); }
 
   Simulation simulation;
   Application application;
   Screen screen;
   Device device;
+  SaveFolder saves;
   Preferences preferences;
   Http http;
   Audio audio;
@@ -83,6 +86,7 @@ void Engine::Step(float elapsedSeconds) {
     services.window->Present();
   }
   services.simulation.EndFrame();
+  services.saves.CommitIfDue();
 }
 
 void Engine::Post(InputEvent event) { m_Services->posted.push_back(std::move(event)); }

@@ -38,13 +38,14 @@ int PickSlot(int slots) {
   return 0;
 }
 
-// Counts the draw against the day's limit.
-Awards TakePrize(std::deque<int>& owedSlots) {
-  const PrizeDrawData& prize = PrizeOf(owedSlots.front());
-  owedSlots.pop_front();
+// Counts the draw against the day's limit and grants its prize.
+Awards TakePrize(int slot) {
+  const PrizeDrawData& prize = PrizeOf(slot);
   Record().SetAllRemainTime(std::max(Record().AllRemainTime() - 1, 0));
   UserDataManager::UpDateLocalData(Record());
-  return {{prize.Type, prize.Amount}};
+  const Awards awards{{prize.Type, prize.Amount}};
+  UserDataManager::Award::GetAwardNoPop(awards);
+  return awards;
 }
 
 }  // namespace
@@ -106,20 +107,24 @@ void PrizeDrawPlate::OnClickPrizeDrawBtn() {
 
 void PrizeDrawPlate::OnClickProbabilityBtn() { GameEntry::UI().OpenUIForm<PrizeDrawProbabilityForm>(); }
 
+// In the frame of the payment, so that no crash can take the one without the other.
 void PrizeDrawPlate::StartDraw() {
-  m_OwedSlots.push_back(PickSlot(static_cast<int>(prizeDrawItemList.size())));
-  if (!IsActiveAndEnabled()) return GrantOwedPrizes();
+  const int slot = PickSlot(static_cast<int>(prizeDrawItemList.size()));
+  m_UnshownPrizes.emplace_back(slot, TakePrize(slot));
+  if (!IsActiveAndEnabled()) return AnnounceUnshownPrizes();
   if (!IsDrawing()) m_Draw = Draw();
 }
 
 Routine PrizeDrawPlate::Draw() {
-  while (!m_OwedSlots.empty()) {
-    const Handle<PrizeDrawItem> winner = prizeDrawItemList[m_OwedSlots.front()];
-    co_await SpinTo(m_OwedSlots.front());
-    winner->SetDrawState(true);
+  while (!m_UnshownPrizes.empty()) {
+    const int slot = m_UnshownPrizes.front().first;
+    co_await SpinTo(slot);
+    prizeDrawItemList[slot]->SetDrawState(true);
     co_await Seconds(kWonSeconds);
-    winner->SetDrawState(false);
-    UserDataManager::Award::GetAward(TakePrize(m_OwedSlots), true);
+    prizeDrawItemList[slot]->SetDrawState(false);
+    Awards prize = std::move(m_UnshownPrizes.front().second);
+    m_UnshownPrizes.pop_front();
+    UserDataManager::Award::ShowGranted(std::move(prize), true);
     ShowCounts();
   }
 }
@@ -137,10 +142,11 @@ Routine PrizeDrawPlate::SpinTo(int winner) {
   }
 }
 
-// A draw that has been paid for is not lost with its page.
-void PrizeDrawPlate::GrantOwedPrizes() {
+// The page goes before the light has stopped: the bars show what was won.
+void PrizeDrawPlate::AnnounceUnshownPrizes() {
   m_Draw.Cancel();
-  while (!m_OwedSlots.empty()) UserDataManager::Award::GetAwardAnnounced(TakePrize(m_OwedSlots));
+  for (; !m_UnshownPrizes.empty(); m_UnshownPrizes.pop_front())
+    UserDataManager::Award::Announce(m_UnshownPrizes.front().second);
   for (PrizeDrawItem* item : prizeDrawItemList) {
     item->Unselect();
     item->SetDrawState(false);

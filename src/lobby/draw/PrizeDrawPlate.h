@@ -8,14 +8,15 @@
 
 namespace orvane {
 
-// The prize draw's page. The prize is chosen when the draw is paid for, and a light then runs round to it.
+// The prize draw's page. The prize is chosen and granted when the draw is paid for, in the same save, and a
+// light then runs round to it.
 class PrizeDrawPlate : public LobbyPlate {
  public:
   void DeclareFields(Fields& fields) override;
 
   void OnInit(const UserData& userData) override;
   void OnOpen(const UserData&) override { FollowCalendar(); }
-  void OnClose(const UserData&) override { GrantOwedPrizes(); }
+  void OnClose(const UserData&) override { AnnounceUnshownPrizes(); }
 
   bool IsDrawing() const { return !m_Draw.IsDone(); }
 
@@ -27,7 +28,7 @@ class PrizeDrawPlate : public LobbyPlate {
   void StartDraw();
   Routine Draw();
   Routine SpinTo(int winner);
-  void GrantOwedPrizes();
+  void AnnounceUnshownPrizes();
   void ShowCounts();
   Routine FollowCalendar();
 
@@ -39,7 +40,8 @@ class PrizeDrawPlate : public LobbyPlate {
   Handle<Text> remainTimeText;
   Handle<Text> allRemainTimeText;
   Routine m_Draw;
-  std::deque<int> m_OwedSlots;  // More than one when an advert is answered during a draw.
+  // Granted, and not yet shown; more than one when an advert is answered during a draw.
+  std::deque<std::pair<int, Awards>> m_UnshownPrizes;
 };
 
 }  // namespace orvane

@@ -5,6 +5,7 @@
 #include "lobby/keys/LevelKeys.h"
 #include "lobby/packs/FirstChargeOpenArgs.h"
 #include "playerdata/records/LocalBattleData.h"
+#include "playerdata/records/LocalNewPlayerAwardData.h"
 #include "playerdata/records/LocalPiggyBankData.h"
 #include "playerdata/records/LocalShopData.h"
 
@@ -27,9 +28,10 @@ constexpr int kFirstLevelWithPopUps = 3;
 LocalShopData& Shop() { return UserDataManager::LocalData<LocalShopData>(); }
 int BattlesToday() { return UserDataManager::LocalData<LocalBattleData>().BattleCount(); }
 
-void QueueWelcome() {
-  if (!Data::IsCanGetNewRewardLocal()) return;
-  Data::SetIsCanGetNewRewardLocal(false);
+// The claim record decides, so the form comes at each start until the gift is taken, and a lost
+// Preferences.json cannot bring it back.
+void QueueWelcome(const LobbyVisit& visit) {
+  if (!visit.isFirst || UserDataManager::LocalData<LocalNewPlayerAwardData>().IsGetNewPlayerAward()) return;
   GameEntry::UI().PushFormToStack<NewPlayerAwardForm>(UIGroup::Main);
   GameEntry::UI().PushFormToStack<StartGameForm>(UIGroup::PopUp, false);
 }
@@ -103,7 +105,7 @@ void QueuePiggyBank() {
 }  // namespace
 
 void QueueEntryPopUps(const LobbyVisit& visit) {
-  QueueWelcome();
+  QueueWelcome(visit);
   if (Data::UserCurLevel() < kFirstLevelWithPopUps) return;
   QueueCollectTask(visit);
   QueueLevelKeys(visit);

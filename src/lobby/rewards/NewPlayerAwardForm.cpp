@@ -30,8 +30,12 @@ void NewPlayerAwardForm::OnInit(const UserData& userData) {
   awardRoot->Show(StarterAwards());
 }
 
+// The claim and the gift are stored in one frame.
 void NewPlayerAwardForm::OnClickGetAwardBtn() {
-  UserDataManager::LocalData<LocalNewPlayerAwardData>().SetIsGetNewPlayerAward(true);
+  auto& claim = UserDataManager::LocalData<LocalNewPlayerAwardData>();
+  if (claim.IsGetNewPlayerAward()) return Close();
+  claim.SetIsGetNewPlayerAward(true);
+  UserDataManager::Data::SetIsCanGetNewRewardLocal(false);
   UserDataManager::Award::GetAward(StarterAwards(), false);
   Close();
 }

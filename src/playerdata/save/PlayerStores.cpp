@@ -126,6 +126,10 @@ void UserDataManager::Data::SetIsCanGetNewRewardLocal(bool canGet) {
 
 void UserDataManager::Award::GetAward(Awards awards, bool canDouble) {
   GetAwardNoPop(awards);
+  ShowGranted(std::move(awards), canDouble);
+}
+
+void UserDataManager::Award::ShowGranted(Awards awards, bool canDouble) {
   s_WaitingAwards->push_back({std::move(awards), canDouble});
   ShowWaitingAward();
 }

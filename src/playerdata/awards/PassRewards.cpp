@@ -1,0 +1,51 @@
+#include "playerdata/awards/PassRewards.h"
+
+#include <nlohmann/json.hpp>
+
+#include "framework/log/Log.h"
+#include "framework/storage/FileUtil.h"
+
+namespace orvane::PassRewards {
+namespace {
+
+constexpr size_t kMostBytes = 64 * 1024;
+
+std::string PathOf() { return FileUtil::FileRoot() + "/PassRewards.json"; }
+
+}  // namespace
+
+void Store(const Pending& pending) {
+  nlohmann::json awards = nlohmann::json::array();
+  for (const auto& [type, amount] : pending.awards) awards.push_back({static_cast<int>(type), amount});
+  const std::string text =
+      nlohmann::json{{"awards", awards}, {"piggyBankCoins", pending.piggyBankCoins}}.dump();
+  FileUtil::WriteAllBytes(PathOf(), AsBytes(text));
+}
+
+std::optional<Pending> Read() {
+  if (!FileUtil::IsFileExist(PathOf())) return std::nullopt;
+  try {
+    const Bytes bytes = FileUtil::ReadAllBytes(PathOf());
+    if (bytes.empty() || bytes.size() > kMostBytes) return std::nullopt;
+    const nlohmann::json json = nlohmann::json::parse(AsText(bytes));
+    Pending pending{.piggyBankCoins = std::max(json.at("piggyBankCoins").get<int>(), 0)};
+    for (const nlohmann::json& entry : json.at("awards")) {
+      const auto type = static_cast<PropType>(entry.at(0).get<int>());
+      const int amount = entry.at(1).get<int>();
+      if (!pending.awards.Contains(type)) pending.awards.Add(type, amount);
+    }
+    return pending;
+  } catch (const std::exception& error) {
+    Log::Error(std::string("过关奖励无法读取：") + error.what());
+    return std::nullopt;
+  }
+}
+
+std::optional<Pending> Take() {
+  std::optional<Pending> pending = Read();
+  // Emptied rather than deleted, so that the emptying is part of this frame's commit.
+  if (FileUtil::IsFileExist(PathOf())) FileUtil::WriteAllBytes(PathOf(), {});
+  return pending;
+}
+
+}  // namespace orvane::PassRewards
