@@ -166,6 +166,33 @@ TEST_F(EntryTest, TheDaysPopUpsComeByTheBattlesPlayed) {
   }
 }
 
+TEST_F(EntryTest, TheBanksLastChanceComesOnlyForCoinsAndSaysWhatItHolds) {
+  LoadSave();
+  Data::SetUserCurLevel(3);
+  LocalPiggyBankData& bank = PiggyBank::Record();
+  for (const int coins : {0, 1200, bank.CurMaxCoinCount()}) {
+    SCOPED_TRACE(coins);
+    bank.SetShowTime(DateTime::Now() - 61h);
+    bank.SetIsEndPopUp(false);
+    bank.SetCurCoinCount(coins);
+    BeginEntry();
+    AwaitUnmasked();
+    while (FrontForm() != "LobbyForm" && FrontForm() != "PiggyBankForm") {
+      Dismiss(FrontForm(), "closeBtn");
+      Run("run 0.7");
+    }
+    if (coins == 0) {
+      EXPECT_EQ(FrontForm(), "LobbyForm");
+      continue;
+    }
+    Run("run 1.2");
+    EXPECT_TRUE(Shows("PiggyBankForm.lastChanceObj"));
+    EXPECT_EQ(TextOf("PiggyBankForm.curCoinText"),
+              coins == bank.CurMaxCoinCount() ? "已满" : std::to_string(coins));
+    EXPECT_THAT(DismissPopUps(), ElementsAre("PiggyBankForm", "PiggyBankTipForm"));
+  }
+}
+
 TEST_F(EntryTest, PagesTurnByTabAndByALongSwipe) {
   for (const int width : {720, 900}) {
     Restart({.size = {width, 1600}});
