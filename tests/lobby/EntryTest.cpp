@@ -1,3 +1,4 @@
+#include "battle/controller/GameController.h"
 #include "host/engine/Screen.h"
 #include "lobby/LobbyTest.h"
 #include "lobby/collect/CollectTask.h"
@@ -6,6 +7,7 @@
 #include "lobby/keys/LevelKeys.h"
 #include "lobby/piggybank/PiggyBank.h"
 #include "lobby/widgets/Countdown.h"
+#include "playerdata/awards/PassRewards.h"
 #include "playerdata/records/LocalBattleData.h"
 #include "playerdata/records/LocalCommentData.h"
 #include "playerdata/records/LocalEnergyData.h"
@@ -16,6 +18,7 @@ namespace orvane {
 namespace {
 
 using namespace std::chrono_literals;
+using std::chrono::hours;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -137,6 +140,43 @@ TEST_F(EntryTest, EachFinishedCollectionStageIsShownAndPaidOnce) {
   EXPECT_LT(glm::distance(Driver::CenterOf(driver->Find("LobbyForm.collectTaskRewardAnim")),
                           Driver::CenterOf(driver->Find("LobbyForm/RewardMedal"))),
             4);
+}
+
+TEST_F(EntryTest, ABattleThatEndsJustAfterTheTasksPeriodPaysTheStagesItFinished) {
+  LoadSave();
+  Data::SetUserCurLevel(3);
+  LocalCollectTaskData& task = CollectTask::Record();
+  const auto& stages = CollectTask::Stages();
+  task.SetCurCollectCount(stages[0].CollectCount - 1);
+  task.SetCurTaskStartTime(DateTime::Now() - hours(Numbers().CollectTaskUpdateTime) + 1min);
+  Enter();
+  Run("tap LobbyForm.startButton\nuntil StartGameForm\nrun 0.5\ntap StartGameForm.startBtn\nuntil "
+      "BattleForm");
+  ++GameController::Ins()->CollectTaskBallCount;
+  MoveClock(2min);
+  Run("play\nuntil PassForm");
+  // What the level and the stages that the battle's balls finish give, each stage taking its target.
+  std::map<PropType, std::int64_t> expected;
+  const PassRewards::Pending level = PassRewards::Read().value();
+  for (const auto& [type, amount] : level.awards) expected[type] = Data::GetPropCountByType(type) + amount;
+  for (int stage = 0, left = task.CurCollectCount();
+       stage < stages.Count() && left >= stages[stage].CollectCount; left -= stages[stage++].CollectCount) {
+    const auto [type, amount] = stages[stage].Award;
+    expected.try_emplace(type, Data::GetPropCountByType(type));
+    expected[type] += amount;
+  }
+
+  Run("run 2\ntap PassForm.getBtn\nuntil LobbyForm");
+  while (driver->RunUntil([this] { return Shows("LobbyForm.commonMask") || !Shows("LobbyForm.panelMask"); },
+                          "the task's rewards"),
+         Shows("LobbyForm.commonMask")) {
+    Run("run 0.6\ntap 360 1200\ntap 360 1200\nrun 0.6");
+  }
+  AwaitUnmasked();
+  for (const auto [type, stock] : expected) EXPECT_EQ(Data::GetPropCountByType(type), stock) << int(type);
+  EXPECT_THAT(DismissPopUps(), testing::Contains("CollectTaskForm"));
+  EXPECT_EQ(std::pair(task.CurLevel(), task.CurCollectCount()), std::pair(0, 0));
+  EXPECT_GT(CollectTask::TimeLeft(), hours(Numbers().CollectTaskUpdateTime) - 1min);
 }
 
 TEST_F(EntryTest, TheDaysPopUpsComeByTheBattlesPlayed) {
