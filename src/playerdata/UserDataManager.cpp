@@ -3,6 +3,7 @@
 #include "config/GlobalDataTable.h"
 #include "host/core/PerRun.h"
 #include "host/tasks/Waits.h"
+#include "platform/channel/ChannelSDKManager.h"
 #include "playerdata/online/PlayerDataOnlineAsync.h"
 #include "playerdata/online/TouristLogin.h"
 #include "playerdata/save/PlayerData.h"
@@ -15,10 +16,19 @@ constexpr float kSecondsAfterLogin = 1;
 
 PerRun<std::optional<PlayerData>> s_Save;
 
-// A time that cannot be read never wins: local progress is given up only for a copy known to be newer.
+constexpr const char* kTakenCloudKey = "TakenCloudUpdateTime";
+
+std::string TakenCloudStamp() {
+  return ChannelSDKManager::Instance()->LocalStorageGetItem(kTakenCloudKey, "");
+}
+
+// A time that cannot be read never wins: local progress is given up only for a copy known to be newer. A
+// stamp later than now counts as now, and a copy that was taken once cannot win again, since the cloud is
+// never told of later local play.
 bool IsNewer(const PlayerData& cloud, const PlayerData& local) {
-  const auto cloudTime = DateTime::Parse(cloud.UpdateTime.value_or(""));
-  if (!cloudTime) return false;
+  auto cloudTime = DateTime::Parse(cloud.UpdateTime.value_or(""));
+  if (!cloudTime || cloud.UpdateTime == TakenCloudStamp()) return false;
+  cloudTime = std::min(*cloudTime, DateTime::Now());
   if (!local.IsStamped()) return true;
   const auto localTime = DateTime::Parse(*local.UpdateTime);
   return localTime && *cloudTime > *localTime;
@@ -47,6 +57,7 @@ Task<> UserDataManager::LoadPlayerData() {
   if (isLoggedIn && (!cloud || (!isCloudStamped && !local))) Data::SetIsCanGetNewReward(true);
 
   if (isCloudStamped && (!local || IsNewer(*cloud, *local))) {
+    ChannelSDKManager::Instance()->LocalStorageSetItem(kTakenCloudKey, *cloud->UpdateTime);
     TakeSave(*cloud);
   } else if (!local) {
     InitPlayerData();

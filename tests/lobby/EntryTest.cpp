@@ -1,4 +1,11 @@
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
 #include "battle/controller/GameController.h"
+#include "host/device/Files.h"
 #include "host/engine/Screen.h"
 #include "lobby/LobbyTest.h"
 #include "lobby/collect/CollectTask.h"
@@ -12,6 +19,7 @@
 #include "playerdata/records/LocalCommentData.h"
 #include "playerdata/records/LocalEnergyData.h"
 #include "playerdata/records/LocalSettingData.h"
+#include "playerdata/records/LocalSignData.h"
 
 namespace orvane {
 
@@ -60,6 +68,97 @@ TEST_F(EntryTest, ANewPlayerIsWelcomedOnceAndWinsTheFirstLevel) {
   Restart();
   Run("tap LoadingForm.startButton\nuntil LobbyForm\nrun 1");
   EXPECT_EQ(FrontForm(), "LobbyForm");
+}
+
+TEST_F(EntryTest, QuittingOnTheWelcomeOrThePassFormGivesWhatWasEarnedOnce) {
+  const auto start = [this] { Run("tap LoadingForm.startButton\nuntil LobbyForm\nrun 1.5"); };
+  Run("tap LoadingForm.agreeBtn");
+  start();
+  Run("until NewPlayerAwardForm");
+  Restart();
+  start();
+  Run("until NewPlayerAwardForm\nrun 0.5");
+  DoubleTap("NewPlayerAwardForm.getAwardBtn");
+  Tap("GetAwardForm.getBtn");
+  const auto welcomed = Data::UserCoin();
+  EXPECT_EQ(welcomed, Numbers().UserInitCoinAmount + 500);
+
+  Run("tap StartGameForm.startBtn\nplay\nuntil PassForm\nrun 2");
+  const auto bank = PiggyBank::Record().CurCoinCount();
+  const int steps = static_cast<int>(Config().TbLevelsData->DataList()[0].LevelDifficulty) - 1;
+  int passCoins = 0;
+  for (const LevelAwardBaseData& award : Numbers().PassLevelBaseAward)
+    if (award.Type == PropType::Coin) passCoins += award.BaseAmount + award.Weight * steps;
+  ASSERT_GT(passCoins, 0);
+  // The level may also finish the collection task's first stage, which the lobby pays on entry.
+  for (int restart = 0; restart < 2; ++restart) {
+    Restart();
+    Run("tap LoadingForm.startButton\nuntil LobbyForm");
+    driver->RunUntil([this] { return Shows("LobbyForm.commonMask") || !Shows("LobbyForm.panelMask"); },
+                     "the lobby to settle");
+    const bool isStagePaid = CollectTask::Record().CurLevel() > 0;
+    const CollectTaskData& stage = CollectTask::Stages().Get(0);
+    EXPECT_EQ(Data::UserCurLevel(), 1);
+    EXPECT_EQ(
+        Data::UserCoin(),
+        welcomed + passCoins + (isStagePaid && stage.Award.Type == PropType::Coin ? stage.Award.Amount : 0));
+    EXPECT_GT(PiggyBank::Record().CurCoinCount(), bank);
+    EXPECT_FALSE(IsOpen("NewPlayerAwardForm"));
+  }
+}
+
+TEST_F(EntryTest, ALostOrDamagedPreferencesFileBringsNoSecondGift) {
+  Run("tap LoadingForm.agreeBtn\ntap LoadingForm.startButton\nuntil NewPlayerAwardForm\nrun 0.5");
+  Tap("NewPlayerAwardForm.getAwardBtn");
+  const auto coins = Data::UserCoin();
+  for (const char* damage : {"", "{\"IsCanGetNewRewardLocal\": "}) {
+    driver.reset();
+    std::filesystem::remove(saves / "Preferences.json");
+    if (*damage) std::ofstream(saves / "Preferences.json") << damage;
+    Restart();
+    Run("tap LoadingForm.startButton\nuntil LobbyForm\nrun 1.5");
+    EXPECT_EQ(FrontForm(), "LobbyForm");
+    EXPECT_EQ(Data::UserCoin(), coins);
+  }
+  EXPECT_TRUE(Files::Exists(saves / "Preferences.json.corrupt"));
+}
+
+// The process may write no more than a byte to any file, as on a full disk.
+struct FullDisk {
+  FullDisk() {
+    signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &room);
+    const rlimit full{1, room.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+  }
+  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &room); }
+  rlimit room{};
+};
+
+TEST_F(EntryTest, AFullDiskBreaksNoScreenAndWhatWasPendingIsSavedWhenThereIsRoom) {
+  {
+    const FullDisk disk;
+    Run("tap LoadingForm.agreeBtn\nuntil TipsForm");
+    EXPECT_EQ(TextOf("TipsForm.contentText"), "存储空间不足或无法写入，进度暂未保存");
+    Run("gone TipsForm\ntap LoadingForm.startButton\nuntil NewPlayerAwardForm\nrun 0.5");
+    EXPECT_EQ(TextOf("LobbyForm.curLevelText"), "<sprite=1>");
+    EXPECT_FALSE(Shows("LobbyForm.editorPlate"));
+    Tap("NewPlayerAwardForm.getAwardBtn");
+    Tap("GetAwardForm.getBtn");
+    Tap("StartGameForm.closeBtn");
+    Tap("SignTab");
+    Tap("SignPlate.signItems[0].signBtn");
+    Tap("GetAwardForm.getBtn");
+    EXPECT_FALSE(IsOpen("TipsForm"));
+    EXPECT_TRUE(Record<LocalSignData>().IsSignToday());
+  }
+  const auto coins = Data::UserCoin();
+  Run("run 1.5");
+  Restart();
+  Run("tap LoadingForm.startButton\nuntil LobbyForm\nrun 1.5");
+  EXPECT_EQ(FrontForm(), "LobbyForm");
+  EXPECT_EQ(Data::UserCoin(), coins);
+  EXPECT_TRUE(Record<LocalSignData>().IsSignToday());
 }
 
 TEST_F(EntryTest, PassRewardsAreBookedOnceAndFlyToTheirBarsBehindTheMask) {

@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <fstream>
+
 #include "config/GlobalDataTable.h"
 #include "host/content/Settings.h"
 #include "host/device/Device.h"
@@ -129,6 +132,54 @@ TEST_F(SaveTest, UnreadableFilesAreSetAsideAndReplaced) {
   EXPECT_TRUE(Files::Exists(saves / "LocalSignData.bytes.corrupt"));
   EXPECT_TRUE(SaveFile::Read<LocalSignData>());
   EXPECT_TRUE(Logged("[error] 存档无法读取"));
+}
+
+TEST_F(SaveTest, ACloudCopyFromTheFutureWinsOnceAndLaterPlayIsKept) {
+  StartOnline(kLocalTime, kLoggedIn, CloudCopy("2030-01-01 00:00:00"));
+  LoadSave();
+  EXPECT_EQ(Data::UserCoin(), kCloudCoins);
+  Data::SetUserCoin(333);
+  for (int start = 0; start < 2; ++start) {
+    Restart();
+    Settings::Override("accountHost", server.Url());
+    Settings::Override("playerDataHost", server.Url());
+    LoadSave();
+    EXPECT_EQ(Data::UserCoin(), 333);
+  }
+}
+
+TEST_F(SaveTest, ADamagedSaveGivesBackTheGenerationBeforeAndKeepsTheDamagedFile) {
+  LoadSave();
+  for (const int coins : {500, 600}) {
+    Data::SetUserCoin(coins);
+    driver->Run("run 0.1");
+  }
+  driver.reset();
+  std::ofstream(savePath) << "rubbish";
+  Restart();
+  LoadSave();
+  EXPECT_EQ(Data::UserCoin(), 500);
+  EXPECT_EQ(Files::ReadText(savePath + ".corrupt"), "rubbish");
+  driver->Run("run 0.1");
+  EXPECT_EQ(SaveFile::Read<PlayerData>()->GameData.CoinCount, 500);
+  EXPECT_TRUE(Logged("存档已损坏，已恢复到上一次保存的进度"));
+}
+
+TEST_F(SaveTest, AHugeRecordIsSetAsideUnreadAndCostsTheStartNoTime) {
+  const auto timeStart = [&] {
+    const auto start = std::chrono::steady_clock::now();
+    Restart();
+    LoadSave();
+    Record<LocalSignData>();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  const double normal = timeStart();
+  driver.reset();
+  const std::string path = saves / "LocalSignData.bytes";
+  std::filesystem::resize_file(path, 200 << 20);
+  EXPECT_LT(timeStart(), normal + 1);
+  EXPECT_EQ(std::filesystem::file_size(path + ".corrupt"), 200u << 20);
+  EXPECT_EQ(Record<LocalSignData>().SignCount(), 0);
 }
 
 TEST_F(SaveTest, StagesBeyondTheirTablesAreBroughtIntoRange) {

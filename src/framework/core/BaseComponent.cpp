@@ -39,7 +39,9 @@ void BaseComponent::OnCreate() {
 void BaseComponent::OnFrame() {
   GameCoreEntry::Update(Time::DeltaTime(), Time::UnscaledDeltaTime());
   // The game plays on from memory and saves once it can; the player hears of it once.
-  if (GameEntry::IsInitialized() && SaveFolder::TakeFailureNotice()) UIExtend::ShowTips(kCannotSave);
+  if (!GameEntry::IsInitialized()) return;
+  if (SaveFolder::TakeFailureNotice()) UIExtend::ShowTips(kCannotSave);
+  for (std::string& notice : SaveFolder::TakeNotices()) UIExtend::ShowTips(std::move(notice));
 }
 
 void BaseComponent::OnLowMemory() {

@@ -19,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 [[noreturn]] void Fail(std::string_view action, const std::string& path, int error = errno) {
-  throw FileError(fmt::format("cannot {} {}: {}", action, path, std::strerror(error)));
+  throw FileError(fmt::format("cannot {} {}: {}", action, path, std::strerror(error)), error);
 }
 
 class Descriptor {
@@ -81,6 +81,15 @@ bool Files::Exists(const std::string& path) {
 bool Files::FolderExists(const std::string& path) {
   std::error_code error;
   return fs::is_directory(path, error);
+}
+
+std::uintmax_t Files::Size(const std::string& path) {
+  if (SaveFolder* saves = SavesOf(path)) {
+    if (const Bytes* staged = saves->Staged(path)) return staged->size();
+  }
+  std::error_code error;
+  const std::uintmax_t size = fs::file_size(path, error);
+  return error ? 0 : size;
 }
 
 Bytes Files::Read(const std::string& path) {

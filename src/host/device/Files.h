@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -9,7 +10,9 @@
 namespace orvane {
 
 struct FileError : std::runtime_error {
-  using std::runtime_error::runtime_error;
+  FileError(const std::string& what, int number = 0) : std::runtime_error(what), errorNumber(number) {}
+  // The system's error number, when there was one.
+  int errorNumber;
 };
 
 // Whole-file access to the device's file system. Failures throw FileError, which names the path. Files
@@ -20,6 +23,8 @@ class Files {
   static bool Exists(const std::string& path);
   static bool FolderExists(const std::string& path);
 
+  // Zero for a file that is missing.
+  static std::uintmax_t Size(const std::string& path);
   static Bytes Read(const std::string& path);
   static std::string ReadText(const std::string& path);
 

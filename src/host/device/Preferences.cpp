@@ -6,15 +6,41 @@
 
 #include "host/core/Console.h"
 #include "host/device/Files.h"
+#include "host/device/SaveFolder.h"
 
 namespace orvane {
 
+// One that is damaged is set aside, as a record is; one that cannot be opened is left alone and not replaced.
 Preferences::Preferences(const std::string& folder) : m_Path(folder + "/Preferences.json") {
   if (!Files::Exists(m_Path)) return;
+  std::string text;
   try {
-    nlohmann::json::parse(Files::ReadText(m_Path)).get_to(m_Values);
+    if (Files::Size(m_Path) > kMostBytes) throw std::length_error("it is too large");
+    text = Files::ReadText(m_Path);
+  } catch (const FileError& error) {
+    Console::Error(fmt::format("Cannot open {}: {}", m_Path, error.what()));
+    if (SaveFolder* saves = SaveFolder::Find(); saves && saves->Contains(m_Path)) saves->Hold(m_Path);
+    return;
+  } catch (const std::length_error& error) {
+    SetAside(error.what());
+    return;
+  }
+  try {
+    nlohmann::json::parse(text).get_to(m_Values);
   } catch (const std::exception& error) {
-    Console::Error(fmt::format("Cannot read {}: {}", m_Path, error.what()));
+    m_Values.clear();
+    SetAside(error.what());
+  }
+}
+
+void Preferences::SetAside(std::string_view reason) {
+  std::string target = m_Path + ".corrupt";
+  for (int number = 2; Files::Exists(target); ++number) target = fmt::format("{}.{}.corrupt", m_Path, number);
+  Console::Error(fmt::format("Cannot read {}, moved to {}: {}", m_Path, target, reason));
+  try {
+    Files::Move(m_Path, target);
+  } catch (const FileError& error) {
+    Console::Error(error.what());
   }
 }
 

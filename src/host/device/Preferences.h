@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -13,6 +14,8 @@ class Preferences : public Service<Preferences> {
   // A file that cannot be read counts as empty.
   explicit Preferences(const std::string& folder);
 
+  static constexpr std::uintmax_t kMostBytes = 4 << 20;
+
   static bool HasKey(const std::string& key) { return Get().m_Values.contains(key); }
   static std::string GetString(const std::string& key, const std::string& fallback = "");
   static void SetString(const std::string& key, const std::string& value);
@@ -21,6 +24,8 @@ class Preferences : public Service<Preferences> {
   static void Save();
 
  private:
+  void SetAside(std::string_view reason);
+
   std::string m_Path;
   std::map<std::string, std::string> m_Values;
 };

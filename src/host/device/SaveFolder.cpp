@@ -125,7 +125,7 @@ void SaveFolder::Stage(const std::string& path, ByteView bytes) {
   const auto found = m_Staged.find(key);
   if (found != m_Staged.end() && std::ranges::equal(found->second, bytes)) return;
   m_Staged[key] = Bytes(bytes.begin(), bytes.end());
-  m_HasNewSinceFailure = true;
+  m_HasNew = true;
 }
 
 const Bytes* SaveFolder::Staged(const std::string& path) const {
@@ -136,14 +136,12 @@ const Bytes* SaveFolder::Staged(const std::string& path) const {
 void SaveFolder::Forget(const std::string& path) { m_Staged.erase(fs::absolute(path).lexically_normal()); }
 
 void SaveFolder::CommitIfDue() {
-  if (m_Staged.empty()) return;
-  if (m_Failure && !m_HasNewSinceFailure && std::chrono::steady_clock::now() - m_FailedAt < kRetryPeriod)
-    return;
-  Commit();
+  const bool isRetryDue = m_Failure && std::chrono::steady_clock::now() - m_FailedAt >= kRetryPeriod;
+  if (m_HasNew || isRetryDue) Commit();
 }
 
 bool SaveFolder::Commit() {
-  m_HasNewSinceFailure = false;
+  m_HasNew = false;
   try {
     CommitOrThrow();
   } catch (const std::exception& error) {
@@ -163,6 +161,18 @@ std::optional<std::string> SaveFolder::TakeFailureNotice() {
   return folder->m_Failure;
 }
 
+void SaveFolder::Hold(const std::string& path) { m_Held.insert(fs::absolute(path).lexically_normal()); }
+
+void SaveFolder::Tell(std::string text) {
+  Console::Warning(text);
+  if (SaveFolder* folder = Find()) folder->m_Notices.push_back(std::move(text));
+}
+
+std::vector<std::string> SaveFolder::TakeNotices() {
+  SaveFolder* folder = Find();
+  return folder ? std::exchange(folder->m_Notices, {}) : std::vector<std::string>();
+}
+
 void SaveFolder::ExitBeforeReplacement(int number) {
   s_ExitBefore = number > 0 ? s_Replacements + number : 0;
 }
@@ -172,12 +182,12 @@ int SaveFolder::Replacements() { return s_Replacements; }
 void SaveFolder::CommitOrThrow() {
   std::vector<std::string> changed;
   for (const auto& [path, bytes] : m_Staged) {
-    if (!DiskHolds(path, bytes)) changed.push_back(path);
+    if (!m_Held.contains(path) && !DiskHolds(path, bytes)) changed.push_back(path);
   }
-  if (changed.empty()) {
-    m_Staged.clear();
-    return;
-  }
+  const auto clearCommitted = [this] {
+    std::erase_if(m_Staged, [this](const auto& entry) { return !m_Held.contains(entry.first); });
+  };
+  if (changed.empty()) return clearCommitted();
 
   std::error_code error;
   fs::create_directories(m_Folder, error);
@@ -210,7 +220,7 @@ void SaveFolder::CommitOrThrow() {
   const std::string journalPath = m_Folder + "/" + kJournalName;
   if (unlink(journalPath.c_str()) != 0) Fail("remove", journalPath);
   FlushFolder(m_Folder);
-  m_Staged.clear();
+  clearCommitted();
 }
 
 void SaveFolder::Recover() {

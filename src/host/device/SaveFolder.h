@@ -3,7 +3,9 @@
 #include <chrono>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "host/core/Bytes.h"
 #include "host/core/Service.h"
@@ -34,14 +36,20 @@ class SaveFolder : public Service<SaveFolder> {
   // What is staged for the path is dropped, as it is about to be deleted or moved.
   void Forget(const std::string& path);
 
-  // Called at the end of each frame: commits when something is staged, though after a failure only when
-  // something new was staged or a second has passed.
+  // Called at the end of each frame: commits when something new was staged, and a second after a failure.
   void CommitIfDue();
   // Returns false when the commit failed; what is staged then stays staged.
   bool Commit();
   bool IsFailing() const { return m_Failure.has_value(); }
   // The error, once for each run of failed commits.
   static std::optional<std::string> TakeFailureNotice();
+
+  // A file that could not be read, though it may be whole: it is never replaced in this run, and what is
+  // staged for it stays in memory.
+  void Hold(const std::string& path);
+  // Texts for the player about the saves, which the game shows as it can.
+  static void Tell(std::string text);
+  static std::vector<std::string> TakeNotices();
 
   // A hard link to the file as it was before its last replacement.
   static std::string PreviousOf(const std::string& path) { return path + ".prev"; }
@@ -59,7 +67,9 @@ class SaveFolder : public Service<SaveFolder> {
 
   std::string m_Folder;
   std::map<std::string, Bytes> m_Staged;
-  bool m_HasNewSinceFailure = false;
+  std::set<std::string> m_Held;
+  std::vector<std::string> m_Notices;
+  bool m_HasNew = false;
   std::optional<std::string> m_Failure;
   bool m_IsFailureTold = false;
   std::chrono::steady_clock::time_point m_FailedAt;

@@ -4,6 +4,7 @@
 #include "framework/GameEntry.h"
 #include "framework/feedback/RedPoint.h"
 #include "framework/feedback/UIExtend.h"
+#include "framework/log/Log.h"
 #include "host/core/Random.h"
 #include "host/core/Time.h"
 #include "lobby/bars/BuyCoinForm.h"
@@ -45,6 +46,7 @@ Awards TakePrize(int slot) {
   UserDataManager::UpDateLocalData(Record());
   const Awards awards{{prize.Type, prize.Amount}};
   UserDataManager::Award::GetAwardNoPop(awards);
+  Log::Info(fmt::format("抽奖奖品：{} {}", static_cast<int>(prize.Type), prize.Amount));
   return awards;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/core.h>
+
 #include "framework/storage/FileUtil.h"
 #include "host/core/TypeName.h"
 
@@ -13,21 +15,29 @@ class SaveFile {
     return FileUtil::FileRoot() + "/" + std::string(TypeName<T>()) + ".bytes";
   }
 
-  // Null when the file is missing or empty. One that cannot be read is set aside, and counts as missing.
+  // Larger than any record the game writes; a larger file is set aside without being read.
+  static constexpr std::uintmax_t kMostBytes = 4 << 20;
+
+  // Null when the file is missing or empty. One that is damaged or too large is set aside, and its previous
+  // generation is taken in its place when that can be read. One that cannot be opened (no permission, say) is
+  // left where it is and never replaced in this run. The player is told of both.
   template <StoredClass T>
   static std::unique_ptr<T> Read() {
     const std::string path = PathOf<T>();
-    if (!FileUtil::IsFileExist(path)) return nullptr;
-    try {
-      const Bytes bytes = FileUtil::ReadAllBytes(path);
-      if (bytes.empty()) return nullptr;
-      std::unique_ptr<T> object = BytesToObjectUtil::BytesToObject<T>(bytes);
-      if (!object) SetAside(path, "it holds another class");
-      return object;
-    } catch (const std::runtime_error& error) {
-      SetAside(path, error.what());
-      return nullptr;
+    Reading<T> reading = TryRead<T>(path);
+    if (reading.state == State::Unreadable) {
+      Hold(path, reading.problem);
+    } else if (reading.state == State::Damaged) {
+      SetAside(path, reading.problem);
+      reading = TryRead<T>(PreviousOf(path));
+      if (reading.object) {
+        Write(*reading.object);
+        Restored(path);
+      } else {
+        Lost(path);
+      }
     }
+    return std::move(reading.object);
   }
 
   template <StoredClass T>
@@ -46,6 +56,40 @@ class SaveFile {
   }
 
  private:
+  enum class State { Missing, Read, Damaged, Unreadable };
+  template <StoredClass T>
+  struct Reading {
+    State state = State::Missing;
+    std::unique_ptr<T> object;
+    std::string problem;
+  };
+
+  template <StoredClass T>
+  static Reading<T> TryRead(const std::string& path) {
+    if (!FileUtil::IsFileExist(path)) return {};
+    const std::uintmax_t size = SizeOf(path);
+    if (size > kMostBytes) return {State::Damaged, nullptr, fmt::format("it is too large ({} bytes)", size)};
+    Bytes bytes;
+    try {
+      bytes = FileUtil::ReadAllBytes(path);
+    } catch (const std::runtime_error& error) {
+      return {State::Unreadable, nullptr, error.what()};
+    }
+    if (bytes.empty()) return {};
+    try {
+      std::unique_ptr<T> object = BytesToObjectUtil::BytesToObject<T>(bytes);
+      if (!object) return {State::Damaged, nullptr, "it holds another class"};
+      return {State::Read, std::move(object), {}};
+    } catch (const std::runtime_error& error) {
+      return {State::Damaged, nullptr, error.what()};
+    }
+  }
+
+  static std::string PreviousOf(const std::string& path);
+  static std::uintmax_t SizeOf(const std::string& path);
+  static void Hold(const std::string& path, std::string_view reason);
+  static void Restored(const std::string& path);
+  static void Lost(const std::string& path);
   static void SetAside(const std::string& path, std::string_view reason);
   static void LogFailure(const std::exception& error);
 };

@@ -1,0 +1,197 @@
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <regex>
+
+#include "config/GlobalDataTable.h"
+#include "drive/Driver.h"
+#include "drive/ScratchFolder.h"
+#include "framework/GameEntry.h"
+#include "host/device/SaveFolder.h"
+#include "playerdata/UserDataManager.h"
+#include "playerdata/records/AllRecords.h"
+#include "support/ErrorLines.h"
+
+namespace orvane {
+namespace {
+
+using Data = UserDataManager::Data;
+
+template <class T>
+T& Record() {
+  return UserDataManager::LocalData<T>();
+}
+
+bool Shows(Driver& driver, std::string_view target) {
+  try {
+    return driver.Find(target).IsActiveInHierarchy();
+  } catch (const DriveError&) {
+    return false;
+  }
+}
+
+std::string FrontForm(Driver& driver) {
+  const std::string line = driver.Run("forms");
+  const size_t start = line.rfind(' ') + 1;
+  return line.substr(start, line.size() - start - 1);
+}
+
+// Takes or closes whatever has popped up, until the lobby stands alone and still.
+void Settle(Driver& driver) {
+  for (int round = 0, quiet = 0; round < 100 && quiet < 2; ++round) {
+    const std::string form = FrontForm(driver);
+    if (form != "LobbyForm") {
+      quiet = 0;
+      const char* button = form == "GetAwardForm" || form == "PassForm" ? "getBtn"
+                           : form == "NewPlayerAwardForm"               ? "getAwardBtn"
+                                                                        : "closeBtn";
+      driver.Run(fmt::format("tap {}.{}\nrun 0.7", form, button));
+    } else if (Shows(driver, "LobbyForm.commonMask")) {
+      quiet = 0;
+      driver.Run("run 0.6\ntap 360 1200\nrun 0.6");
+    } else {
+      quiet += !Shows(driver, "LobbyForm.panelMask");
+      driver.Run("run 0.5");
+    }
+  }
+}
+
+// One player's first session. Each step is skipped once what it does is stored, so that the same function
+// also finishes a session that was cut short.
+void PlaySession(Driver& driver) {
+  driver.Run("until LoadingForm\nrun 0.5");
+  if (!Record<LocalUserPrivacyData>().IsAgree()) driver.Run("tap LoadingForm.agreeBtn");
+  driver.Run("tap LoadingForm.startButton\nuntil LobbyForm\nrun 1");
+  // The welcome gift, and the collection stage that the test's start leaves finished, come by themselves.
+  Settle(driver);
+  if (Data::UserCurLevel() == 0) {
+    driver.Run(
+        "tap LobbyForm.startButton\nrun 0.7\ntap StartGameForm.startBtn\nplay\nuntil PassForm\nrun 2\n"
+        "tap PassForm.getBtn\nuntil LobbyForm\nrun 1");
+    Settle(driver);
+  }
+  if (!Record<LocalSignData>().IsSignToday()) {
+    driver.Run(fmt::format("tap SignTab\nrun 0.7\ntap SignPlate.signItems[{}].signBtn\nrun 0.7",
+                           Record<LocalSignData>().SignCount()));
+    Settle(driver);
+  }
+  if (Record<LocalPrizeDrawData>().AllRemainTime() == LocalPrizeDrawData::kDrawsPerDay) {
+    driver.Run("tap PrizeDrawTab\nrun 0.7\ntap PrizeDrawPlate.prizeDrawBtn\nuntil GetAwardForm\nrun 0.5");
+    Settle(driver);
+  }
+  if (Record<LocalLevelUpData>().GetLevel(VaryBallType::Pause) == 0) {
+    driver.Run("tap LevelUpTab\nrun 0.7\ntap LevelUpPlate.levelUpItemList[1].levelUpBtn\nrun 0.7");
+    Settle(driver);
+  }
+  if (Record<LocalLevelKeyData>().CurLevel() == 0) {
+    driver.Run(
+        "tap HomeTab\nrun 0.7\ntap LobbyForm.levelKeyBtn\nrun 0.7\ntap LevelKeyForm.getAwardBtn\nrun 0.7");
+    Settle(driver);
+  }
+  if (!Record<LocalShopData>().IsUserHadPurchaseOnlyOne()) {
+    driver.Run(
+        "tap HomeTab\nrun 0.7\ntap LobbyForm.firstChargeBtn\nrun 0.7\ntap FirstChargeForm.firstChargeBuyBtn\n"
+        "run 0.7");
+    Settle(driver);
+  }
+  driver.Run("run 1");
+}
+
+// Set before the session, so that it has a chest to open and a collection stage to be paid.
+void Prepare(const std::string& saves) {
+  Driver driver({.saves = saves});
+  driver.Run("until LoadingForm");
+  Record<LocalLevelKeyData>().SetTreasureChestKeyCount(Record<LocalLevelKeyData>().CurLevelNeedKeyCount());
+  const auto& stages = *GlobalDataTable::Tables()->TbCollectTaskData;
+  Record<LocalCollectTaskData>().SetCurCollectCount(stages.DataList().front().CollectCount);
+  driver.Run("run 0.1");
+}
+
+// What the player has and has claimed, less the prize of the draw, which is random. Unlimited energy is left
+// out: a restart sets the clock back, so it ends later.
+std::string Holdings(const std::vector<std::string>& log) {
+  std::map<int, int> drawn;
+  const std::regex prize("抽奖奖品：(\\d+) (\\d+)");
+  int draws = 0;
+  for (const std::string& line : log) {
+    std::smatch match;
+    if (std::regex_search(line, match, prize)) drawn[std::stoi(match[1])] += std::stoi(match[2]), ++draws;
+  }
+  std::string text = fmt::format("draws {}", draws);
+  for (int type = static_cast<int>(PropType::Coin); type < static_cast<int>(PropType::UnLimitEnergy);
+       ++type) {
+    const auto count = Data::GetPropCountByType(static_cast<PropType>(type)) - drawn[type];
+    text += ", " + std::to_string(count);
+  }
+  const auto& keys = Record<LocalLevelKeyData>();
+  const auto& sign = Record<LocalSignData>();
+  text += fmt::format(
+      "; level {}, gift {}, signed {} {}, draws left {}, upgrade {}, chest {} {}, collect {} {}, first pack "
+      "{}, "
+      "bank {}",
+      Data::UserCurLevel(), Record<LocalNewPlayerAwardData>().IsGetNewPlayerAward(), sign.SignCount(),
+      sign.IsSignToday(), Record<LocalPrizeDrawData>().AllRemainTime(),
+      Record<LocalLevelUpData>().GetLevel(VaryBallType::Pause), keys.CurLevel(), keys.IsDone(),
+      Record<LocalCollectTaskData>().CurLevel(), Record<LocalCollectTaskData>().IsDone(),
+      Record<LocalShopData>().IsUserHadPurchaseOnlyOne(), Record<LocalPiggyBankData>().CurCoinCount());
+  return text;
+}
+
+std::vector<std::string> LinesOf(const std::string& path) {
+  std::ifstream file(path);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(file, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST(SaveKillTest, ASessionKilledBeforeAnyReplacementEndsAsIfNeverKilled) {
+  const ScratchFolder whole;
+  Prepare(whole.path);
+  const int before = SaveFolder::Replacements();
+  std::string expected;
+  std::int64_t unlimited = 0;
+  {
+    Driver driver({.saves = whole.path});
+    PlaySession(driver);
+    expected = Holdings(driver.Log());
+    unlimited = Data::GetPropCountByType(PropType::UnLimitEnergy);
+    EXPECT_THAT(ErrorLines(driver), testing::IsEmpty());
+  }
+  const int replacements = SaveFolder::Replacements() - before;
+  ASSERT_GT(replacements, 10);
+  EXPECT_THAT(expected, testing::StartsWith("draws 1,"));
+  EXPECT_THAT(expected,
+              testing::HasSubstr("gift true, signed 1 true, draws left 49, upgrade 1, chest 1 false, "
+                                 "collect 1 false, first pack true"));
+
+  for (int number = 1; number <= replacements; ++number) {
+    SCOPED_TRACE(fmt::format("killed before replacement {} of {}", number, replacements));
+    const ScratchFolder saves;
+    Prepare(saves.path);
+    const std::string logPath = saves / "killed.log";
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      std::ofstream log(logPath);
+      Driver driver({.saves = saves.path, .echo = &log});
+      SaveFolder::ExitBeforeReplacement(number);
+      PlaySession(driver);
+      _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 86) << status;
+
+    Driver driver({.saves = saves.path});
+    PlaySession(driver);
+    std::vector<std::string> log = LinesOf(logPath);
+    log.insert(log.end(), driver.Log().begin(), driver.Log().end());
+    EXPECT_EQ(Holdings(log), expected);
+    EXPECT_NEAR(Data::GetPropCountByType(PropType::UnLimitEnergy), unlimited, 2);
+  }
+}
+
+}  // namespace
+}  // namespace orvane
