@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Plays a new player's first minute in the real game, in a window, with the X server's pointer.
+# Plays a new player's first minute in the real game, in a window, with the X server's pointer: once as usual,
+# and once with nowhere to save.
 # A headless rehearsal tells where each button is and what it looks like, so no layout is written down here.
 # usage: xvfb-run window-test.sh PROGRAM_FOLDER PYTHON
 set -euo pipefail
@@ -57,21 +58,34 @@ done | "$programs/orvane-drive" - >"$log" 2>&1 || fail "the rehearsal"
 sed -n 's/^at: //p' "$log" >"$home/places"
 : >"$log"
 
-XDG_DATA_HOME=$home SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$programs/orvane" >>"$log" 2>&1 &
-game=$!
-# SDL may replace its first window, so the window is looked for only once the game runs.
-repeat_until 资源更新完毕 true
-window=$(timeout $patience xdotool search --sync --onlyvisible --name '^Orvane')
-xdotool windowmove "$window" 0 0 windowsize "$window" $width $height
+# The second time a file stands where the save folder would be, so nothing can be saved: the game must play on.
+for blocked in no yes; do
+  rm -rf "$home/orvane"
+  [[ $blocked == no ]] || touch "$home/orvane"
+  row=0
+  echo "--- play, save folder blocked: $blocked" >>"$log"
+  XDG_DATA_HOME=$home SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$programs/orvane" >>"$log" 2>&1 &
+  game=$!
+  # SDL may replace its first window, so the window is looked for only once the game runs.
+  repeat_until 资源更新完毕 true
+  window=$(timeout $patience xdotool search --sync --onlyvisible --name '^Orvane')
+  xdotool windowmove "$window" 0 0 windowsize "$window" $width $height
 
-repeat_until 进入流程：ProcedureGame click_shown_button
-# A shot that hits is logged as going in ahead of a ball or behind it.
-repeat_until '前插|后擦' click_across_field
+  repeat_until 进入流程：ProcedureGame click_shown_button
+  # A shot that hits is logged as going in ahead of a ball or behind it.
+  repeat_until '前插|后擦' click_across_field
 
-# SDL turns the signal into the same event as the window's close button.
-kill -TERM $game
-timeout $patience tail --pid=$game -f /dev/null || fail "the game did not close"
-wait $game || fail "the game ended with status $?"
-game=
-! logged '^\[(error|fatal)\]' || fail "the game logged an error"
-[[ -n $(ls -A "$home/orvane") ]] || fail "nothing was saved"
+  # SDL turns the signal into the same event as the window's close button.
+  kill -TERM $game
+  timeout $patience tail --pid=$game -f /dev/null || fail "the game did not close"
+  wait $game || fail "the game ended with status $?"
+  game=
+  if [[ $blocked == no ]]; then
+    ! logged '^\[(error|fatal)\]' || fail "the game logged an error"
+    [[ -n $(ls -A "$home/orvane") ]] || fail "nothing was saved"
+  else
+    ! logged '^\[fatal\]|Unhandled' || fail "the game failed on a save it could not write"
+    logged '存档写入失败' || fail "the failed save went unnoticed"
+  fi
+  : >"$log"
+done

@@ -125,5 +125,19 @@ TEST_F(SaveFolderTest, AFailedCommitLeavesTheOldGenerationWholeAndIsRetriedUntil
       [&] { std::filesystem::remove(folder / "C.json"); });
 }
 
+TEST_F(SaveFolderTest, AFileThatCouldNotBeReadStopsEveryCommitOnceItIsWritten) {
+  SaveFolder saves(folder.path);
+  WriteAll("old");
+  ASSERT_TRUE(saves.Commit());
+  saves.Hold(folder / "B.bytes");
+  Files::WriteText(folder / "A.bytes", "new");
+  EXPECT_TRUE(saves.Commit());
+  WriteAll("newer");
+  EXPECT_FALSE(saves.Commit());
+  std::ifstream file(folder / "A.bytes");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "new");
+  EXPECT_EQ(ReadAll(), "newer newer newer ");
+}
+
 }  // namespace
 }  // namespace orvane

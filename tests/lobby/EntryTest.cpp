@@ -1,4 +1,7 @@
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -123,21 +126,56 @@ TEST_F(EntryTest, ALostOrDamagedPreferencesFileBringsNoSecondGift) {
   EXPECT_TRUE(Files::Exists(saves / "Preferences.json.corrupt"));
 }
 
+// Saving fails until the fault goes.
+struct SaveFault {
+  virtual ~SaveFault() = default;
+};
+
 // The process may write no more than a byte to any file, as on a full disk.
-struct FullDisk {
+struct FullDisk : SaveFault {
   FullDisk() {
     signal(SIGXFSZ, SIG_IGN);
     getrlimit(RLIMIT_FSIZE, &room);
     const rlimit full{1, room.rlim_max};
     setrlimit(RLIMIT_FSIZE, &full);
   }
-  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &room); }
+  ~FullDisk() override { setrlimit(RLIMIT_FSIZE, &room); }
   rlimit room{};
 };
 
-TEST_F(EntryTest, AFullDiskBreaksNoScreenAndWhatWasPendingIsSavedWhenThereIsRoom) {
-  {
-    const FullDisk disk;
+// Permissions do not hold back the superuser, whom a read-only mount does.
+struct ReadOnlyFolder : SaveFault {
+  explicit ReadOnlyFolder(std::string folder) : path(std::move(folder)) {
+    isMounted = geteuid() == 0 && mount(path.c_str(), path.c_str(), nullptr, MS_BIND, nullptr) == 0;
+    if (isMounted) {
+      isMade = mount(nullptr, path.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+    } else {
+      isMade = geteuid() != 0 && chmod(path.c_str(), 0555) == 0;
+    }
+  }
+  ~ReadOnlyFolder() override {
+    if (isMounted) umount2(path.c_str(), MNT_DETACH);
+    chmod(path.c_str(), 0755);
+  }
+  std::string path;
+  bool isMounted = false;
+  bool isMade = false;
+};
+
+class SaveFaultTest : public EntryTest {
+ protected:
+  // Read past the game, which would show what it holds in memory.
+  std::map<std::string, std::string> OnDisk() const {
+    std::map<std::string, std::string> files;
+    for (const std::string& name : Files::List(saves.path)) {
+      std::ifstream file(saves / name);
+      files[name] = std::string(std::istreambuf_iterator<char>(file), {});
+    }
+    return files;
+  }
+
+  void PlayThrough(std::unique_ptr<SaveFault> fault) {
+    const auto before = OnDisk();
     Run("tap LoadingForm.agreeBtn\nuntil TipsForm");
     EXPECT_EQ(TextOf("TipsForm.contentText"), "存储空间不足或无法写入，进度暂未保存");
     Run("gone TipsForm\ntap LoadingForm.startButton\nuntil NewPlayerAwardForm\nrun 0.5");
@@ -151,14 +189,27 @@ TEST_F(EntryTest, AFullDiskBreaksNoScreenAndWhatWasPendingIsSavedWhenThereIsRoom
     Tap("GetAwardForm.getBtn");
     EXPECT_FALSE(IsOpen("TipsForm"));
     EXPECT_TRUE(Record<LocalSignData>().IsSignToday());
+    EXPECT_EQ(OnDisk(), before);
+
+    fault.reset();
+    const auto coins = Data::UserCoin();
+    Run("run 1.5");
+    Restart();
+    Run("tap LoadingForm.startButton\nuntil LobbyForm\nrun 1.5");
+    EXPECT_EQ(FrontForm(), "LobbyForm");
+    EXPECT_EQ(Data::UserCoin(), coins);
+    EXPECT_TRUE(Record<LocalSignData>().IsSignToday());
   }
-  const auto coins = Data::UserCoin();
-  Run("run 1.5");
-  Restart();
-  Run("tap LoadingForm.startButton\nuntil LobbyForm\nrun 1.5");
-  EXPECT_EQ(FrontForm(), "LobbyForm");
-  EXPECT_EQ(Data::UserCoin(), coins);
-  EXPECT_TRUE(Record<LocalSignData>().IsSignToday());
+};
+
+TEST_F(SaveFaultTest, AFullDiskBreaksNoScreenAndWhatWasPendingIsSavedWhenThereIsRoom) {
+  PlayThrough(std::make_unique<FullDisk>());
+}
+
+TEST_F(SaveFaultTest, AReadOnlyFolderBreaksNoScreenAndWhatWasPendingIsSavedWhenItIsWritable) {
+  auto folder = std::make_unique<ReadOnlyFolder>(saves.path);
+  if (!folder->isMade) GTEST_SKIP() << "this machine cannot make a folder read-only";
+  PlayThrough(std::move(folder));
 }
 
 TEST_F(EntryTest, PassRewardsAreBookedOnceAndFlyToTheirBarsBehindTheMask) {

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -163,6 +165,25 @@ TEST_F(SaveTest, ADamagedSaveGivesBackTheGenerationBeforeAndKeepsTheDamagedFile)
   driver->Run("run 0.1");
   EXPECT_EQ(SaveFile::Read<PlayerData>()->GameData.CoinCount, 500);
   EXPECT_TRUE(Logged("存档已损坏，已恢复到上一次保存的进度"));
+}
+
+TEST_F(SaveTest, ASaveThatCannotBeOpenedIsNotDamageAndIsLeftAlone) {
+  if (geteuid() == 0) GTEST_SKIP() << "permissions do not hold back the superuser";
+  LoadSave();
+  Data::SetUserCoin(500);
+  driver.reset();
+  std::filesystem::permissions(savePath, std::filesystem::perms::none);
+  Restart();
+  LoadSave();
+  Data::SetUserCoin(700);
+  driver->Run("run 0.1");
+  std::filesystem::permissions(savePath, std::filesystem::perms::owner_all);
+  EXPECT_FALSE(Files::Exists(savePath + ".corrupt"));
+  EXPECT_TRUE(Logged("存档文件无法打开，请检查文件权限，本次进度不会保存"));
+  driver.reset();
+  Restart();
+  LoadSave();
+  EXPECT_EQ(Data::UserCoin(), 500);
 }
 
 TEST_F(SaveTest, AHugeRecordIsSetAsideUnreadAndCostsTheStartNoTime) {

@@ -180,14 +180,20 @@ void SaveFolder::ExitBeforeReplacement(int number) {
 int SaveFolder::Replacements() { return s_Replacements; }
 
 void SaveFolder::CommitOrThrow() {
+  // Replacing a file that could not be read might lose it, and committing the rest without it would store a
+  // grant's mark without the grant.
+  for (const auto& [path, bytes] : m_Staged) {
+    if (m_Held.contains(path))
+      throw CommitError(fmt::format("{} could not be read, so it is not replaced", path));
+  }
   std::vector<std::string> changed;
   for (const auto& [path, bytes] : m_Staged) {
-    if (!m_Held.contains(path) && !DiskHolds(path, bytes)) changed.push_back(path);
+    if (!DiskHolds(path, bytes)) changed.push_back(path);
   }
-  const auto clearCommitted = [this] {
-    std::erase_if(m_Staged, [this](const auto& entry) { return !m_Held.contains(entry.first); });
-  };
-  if (changed.empty()) return clearCommitted();
+  if (changed.empty()) {
+    m_Staged.clear();
+    return;
+  }
 
   std::error_code error;
   fs::create_directories(m_Folder, error);
@@ -220,7 +226,7 @@ void SaveFolder::CommitOrThrow() {
   const std::string journalPath = m_Folder + "/" + kJournalName;
   if (unlink(journalPath.c_str()) != 0) Fail("remove", journalPath);
   FlushFolder(m_Folder);
-  clearCommitted();
+  m_Staged.clear();
 }
 
 void SaveFolder::Recover() {

@@ -10,9 +10,9 @@ namespace orvane {
 
 namespace {
 
-constexpr const char* kCannotOpen = "存档文件无法打开，请检查文件权限，本次进度不会覆盖它";
+constexpr const char* kCannotOpen = "存档文件无法打开，请检查文件权限，本次进度不会保存";
 constexpr const char* kRestored = "存档已损坏，已恢复到上一次保存的进度";
-constexpr const char* kLost = "存档已损坏，无法恢复，已重新开始";
+constexpr const char* kLost = "存档已损坏，无法恢复，相关进度已重置";
 
 }  // namespace
 
