@@ -1,13 +1,17 @@
 #include <fmt/ranges.h>
 
+#include <nlohmann/json.hpp>
+
 #include "config/GlobalDataTable.h"
 #include "framework/GameEntry.h"
 #include "host/content/Settings.h"
 #include "host/content/Template.h"
+#include "host/device/Files.h"
 #include "lobby/rewards/AwardList.h"
 #include "platform/adverts/ADSDK.h"
 #include "platform/channel/ChannelShortcuts.h"
 #include "platform/payment/DefaultMakeUpCallbackHandler.h"
+#include "platform/payment/DeliveredOrders.h"
 #include "platform/payment/PaymentSDK.h"
 #include "platform/wechat/WXSDK.h"
 #include "playerdata/online/TouristLogin.h"
@@ -206,6 +210,23 @@ TEST_F(FacadesTest, AnOrderIsDeliveredOnceAcrossRunsAndEachDeliveryIsShownInTurn
   driver->RunFrames(1);
   EXPECT_EQ(Data::UserCoin(), start + 2 * coins.CoinAmount + pack.CoinAmount);
   EXPECT_TRUE(Logged("[补单]订单已发放，不再补发：A"));
+}
+
+TEST_F(FacadesTest, TheDeliveredOrdersAreTheLatestAndThoseThatComeAgain) {
+  LoadSave();
+  const std::string repeated = "pushed at every start";
+  DeliveredOrders::Add(repeated);
+  for (int order = 0; order < 2 * DeliveredOrders::kLimit; ++order) {
+    DeliveredOrders::Add(fmt::format("order {}", order));
+    if (order % (DeliveredOrders::kLimit / 2) == 0) EXPECT_TRUE(DeliveredOrders::WasDelivered(repeated));
+  }
+  Restart({.channel = "android"});
+  LoadSave();
+  EXPECT_TRUE(DeliveredOrders::WasDelivered(repeated));
+  EXPECT_TRUE(DeliveredOrders::WasDelivered(fmt::format("order {}", 2 * DeliveredOrders::kLimit - 1)));
+  EXPECT_FALSE(DeliveredOrders::WasDelivered("order 0"));
+  const auto file = nlohmann::json::parse(Files::ReadText(saves / "DeliveredOrders.json"));
+  EXPECT_EQ(std::ssize(file.at("orders")), DeliveredOrders::kLimit);
 }
 
 TEST_F(FacadesTest, RedeliveryGivesOnlyKnownProducts) {

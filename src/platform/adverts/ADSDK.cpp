@@ -129,7 +129,7 @@ Task<> ADSDK::MakeUpHM(std::string json) {
   if (record.productId.empty()) co_return Console::Info("没有找到对应商品");
   co_await Until(UserDataManager::IsLoaded);
   const std::string& orderId = record.purchaseOrderId;
-  if (!orderId.empty() && DeliveredOrders::Contains(orderId)) {
+  if (!orderId.empty() && DeliveredOrders::WasDelivered(orderId)) {
     co_return Console::Info("[补单]订单已发放，不再补发：" + orderId);
   }
   if (!Product::Find(record.productId)) co_return Console::Info("没有找到对应商品" + record.productId);

@@ -14,6 +14,8 @@ namespace orvane {
 namespace DeliveredOrders {
 namespace {
 
+std::string Path() { return FileUtil::FileRoot() + "/DeliveredOrders.json"; }
+
 // Oldest first. A file that cannot be read is logged and counts as empty: the goods of a doubtful order are
 // better delivered twice than not at all.
 std::vector<std::string> Read() {
@@ -30,22 +32,29 @@ std::vector<std::string> Read() {
   }
 }
 
+void Write(std::vector<std::string> orders) {
+  if (std::ssize(orders) > kLimit) orders.erase(orders.begin(), orders.end() - kLimit);
+  FileUtil::WriteAllBytes(Path(), AsBytes(nlohmann::json{{"orders", orders}}.dump()));
+}
+
 }  // namespace
 
-std::string Path() { return FileUtil::FileRoot() + "/DeliveredOrders.json"; }
-
-bool Contains(const std::string& orderId) {
-  const std::vector<std::string> orders = Read();
-  return std::ranges::find(orders, orderId) != orders.end();
+bool WasDelivered(const std::string& orderId) {
+  std::vector<std::string> orders = Read();
+  const auto found = std::ranges::find(orders, orderId);
+  if (found == orders.end()) return false;
+  if (found + 1 != orders.end()) {
+    std::rotate(found, found + 1, orders.end());
+    Write(std::move(orders));
+  }
+  return true;
 }
 
 void Add(const std::string& orderId) {
   std::vector<std::string> orders = Read();
   std::erase(orders, orderId);
   orders.push_back(orderId);
-  if (std::ssize(orders) > kLimit) orders.erase(orders.begin(), orders.end() - kLimit);
-  const std::string text = nlohmann::json{{"orders", orders}}.dump();
-  FileUtil::WriteAllBytes(Path(), AsBytes(text));
+  Write(std::move(orders));
 }
 
 }  // namespace DeliveredOrders
