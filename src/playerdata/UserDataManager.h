@@ -86,7 +86,7 @@ class UserDataManager {
     static void Announce(const Awards& awards);
     // For a reward that is neither shown nor flown.
     static void GetAwardAnnounced(const Awards& awards);
-    // Opens TreasureChestForm, which does the granting.
+    // Grants the awards and opens TreasureChestForm, which shows them.
     static void GetTreasureChest(Awards awards, bool isOpenGetAward);
   };
 };

@@ -1,7 +1,10 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <regex>
 
@@ -9,6 +12,7 @@
 #include "drive/Driver.h"
 #include "drive/ScratchFolder.h"
 #include "framework/GameEntry.h"
+#include "host/device/Device.h"
 #include "host/device/SaveFolder.h"
 #include "playerdata/UserDataManager.h"
 #include "playerdata/records/AllRecords.h"
@@ -58,9 +62,9 @@ void Settle(Driver& driver) {
   }
 }
 
-// One player's first session. Each step is skipped once what it does is stored, so that the same function
-// also finishes a session that was cut short.
-void PlaySession(Driver& driver) {
+// A new player's first visit. Each step is skipped once what it does is stored, so that the same function
+// also finishes a visit that was cut short.
+void PlayFirstVisit(Driver& driver) {
   driver.Run("until LoadingForm\nrun 0.5");
   if (!Record<LocalUserPrivacyData>().IsAgree()) driver.Run("tap LoadingForm.agreeBtn");
   driver.Run("tap LoadingForm.startButton\nuntil LobbyForm\nrun 1");
@@ -99,7 +103,7 @@ void PlaySession(Driver& driver) {
   driver.Run("run 1");
 }
 
-// Set before the session, so that it has a chest to open and a collection stage to be paid.
+// Set before the visit, so that it has a chest to open and a collection stage to be paid.
 void Prepare(const std::string& saves) {
   Driver driver({.saves = saves});
   driver.Run("until LoadingForm");
@@ -146,7 +150,7 @@ std::vector<std::string> LinesOf(const std::string& path) {
   return lines;
 }
 
-TEST(SaveKillTest, ASessionKilledBeforeAnyReplacementEndsAsIfNeverKilled) {
+TEST(SaveKillTest, AFirstVisitKilledBeforeAnyReplacementEndsAsIfNeverKilled) {
   const ScratchFolder whole;
   Prepare(whole.path);
   const int before = SaveFolder::Replacements();
@@ -154,7 +158,7 @@ TEST(SaveKillTest, ASessionKilledBeforeAnyReplacementEndsAsIfNeverKilled) {
   std::int64_t unlimited = 0;
   {
     Driver driver({.saves = whole.path});
-    PlaySession(driver);
+    PlayFirstVisit(driver);
     expected = Holdings(driver.Log());
     unlimited = Data::GetPropCountByType(PropType::UnLimitEnergy);
     EXPECT_THAT(ErrorLines(driver), testing::IsEmpty());
@@ -177,7 +181,7 @@ TEST(SaveKillTest, ASessionKilledBeforeAnyReplacementEndsAsIfNeverKilled) {
       std::ofstream log(logPath);
       Driver driver({.saves = saves.path, .echo = &log});
       SaveFolder::ExitBeforeReplacement(number);
-      PlaySession(driver);
+      PlayFirstVisit(driver);
       _exit(0);
     }
     int status = 0;
@@ -185,12 +189,48 @@ TEST(SaveKillTest, ASessionKilledBeforeAnyReplacementEndsAsIfNeverKilled) {
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 86) << status;
 
     Driver driver({.saves = saves.path});
-    PlaySession(driver);
+    PlayFirstVisit(driver);
     std::vector<std::string> log = LinesOf(logPath);
     log.insert(log.end(), driver.Log().begin(), driver.Log().end());
     EXPECT_EQ(Holdings(log), expected);
     EXPECT_NEAR(Data::GetPropCountByType(PropType::UnLimitEnergy), unlimited, 2);
   }
+}
+
+// The same hook, from the command line: a game killed in the commit of the consent keeps the consent.
+TEST(SaveKillTest, TheDriveToolEndsAsIfKilledBeforeTheReplacementItIsGiven) {
+  const ScratchFolder scratch;
+  const auto drive = [&](const std::string& saves, int replacements, const std::string& script) {
+    const std::string program = Device::ProgramFolder() + "/orvane-drive", scriptPath = scratch / "script";
+    const std::string number = std::to_string(replacements);
+    std::ofstream(scriptPath) << script;
+    const char* arguments[] = {program.c_str(), "--saves",          saves.c_str(), "--replacements",
+                               number.c_str(),  scriptPath.c_str(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, (scratch / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    pid_t game = 0;
+    EXPECT_EQ(posix_spawn(&game, arguments[0], &actions, nullptr, const_cast<char**>(arguments), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    waitpid(game, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  const std::string start = "until LoadingForm\nrun 0.5\n";
+  const ScratchFolder counted, killed;
+  ASSERT_EQ(drive(counted.path, 0, start), 0);
+  const std::vector<std::string> lines = LinesOf(scratch / "out");
+  ASSERT_THAT(lines, testing::Contains(testing::StartsWith("replacements: ")));
+  const int before = std::stoi(std::ranges::find_if(lines, [](const std::string& line) {
+                                 return line.starts_with("replacements: ");
+                               })->substr(14));
+
+  EXPECT_EQ(drive(killed.path, before + 1, start + "tap LoadingForm.agreeBtn\nrun 0.5"), 86);
+  EXPECT_TRUE(std::filesystem::exists(killed / SaveFolder::kJournalName));
+  Driver driver({.saves = killed.path});
+  EXPECT_FALSE(std::filesystem::exists(killed / SaveFolder::kJournalName));
+  EXPECT_TRUE(Record<LocalUserPrivacyData>().IsAgree());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -198,6 +199,9 @@ void SaveFolder::CommitOrThrow() {
   std::error_code error;
   fs::create_directories(m_Folder, error);
   if (error) Fail("create", m_Folder, error.value());
+  // Keeps a second copy of the game from using the same temporary names at the same time.
+  const Descriptor lock(m_Folder, O_RDONLY | O_DIRECTORY);
+  if (lock.Number() >= 0) flock(lock.Number(), LOCK_EX);
   for (const std::string& path : changed) {
     if (!IsRegularOrMissing(path))
       throw CommitError(fmt::format("cannot replace {}: it is in the way", path));
@@ -231,6 +235,8 @@ void SaveFolder::CommitOrThrow() {
 
 void SaveFolder::Recover() {
   const std::string journalPath = m_Folder + "/" + kJournalName;
+  const Descriptor lock(m_Folder, O_RDONLY | O_DIRECTORY);
+  if (lock.Number() >= 0) flock(lock.Number(), LOCK_EX);
   std::error_code error;
   if (fs::is_regular_file(journalPath, error)) {
     const Descriptor file(journalPath, O_RDONLY);

@@ -31,16 +31,16 @@ void TreasureChestForm::OnOpen(const UserData& userData) {
 
 void TreasureChestForm::OnClose(bool isShutdown, const UserData& userData, bool isPopStack) {
   GuiForm::OnClose(isShutdown, userData, isPopStack);
-  if (!m_Unopened.empty()) Award::GetAwardAnnounced(std::exchange(m_Unopened, {}));
+  // Granted when the chest was given; the bars need only show it.
+  if (!m_Unopened.empty()) Award::Announce(std::exchange(m_Unopened, {}));
 }
 
 Routine TreasureChestForm::OpenChest(bool isOpenGetAward) {
   co_await Seconds(kOpeningSeconds);
   const Awards awards = std::exchange(m_Unopened, {});
   if (isOpenGetAward) {
-    Award::GetAward(awards, true);
+    Award::ShowGranted(awards, true);
   } else {
-    Award::GetAwardNoPop(awards);
     float time = kFlightTime;
     for (const auto& [type, amount] : awards)
       PropFlyController::Ins()->FlyAward(type, treasureChest->Position(), time += kFlightTimeStep);

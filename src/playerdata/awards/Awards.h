@@ -29,7 +29,7 @@ struct GetAwardOpenArgs {
   bool CanDouble = false;
 };
 
-// Opens TreasureChestForm, which grants the reward when the chest opens.
+// Opens TreasureChestForm, which shows a reward that has already been granted when the chest opens.
 struct TreasureChestOpenArgs {
   Awards PropDic;
   bool IsOpenGetAward = false;

@@ -159,7 +159,9 @@ void UserDataManager::Award::GetAwardAnnounced(const Awards& awards) {
   Announce(awards);
 }
 
+// Granted at once, in the frame of what earned it; the chest only shows the awards.
 void UserDataManager::Award::GetTreasureChest(Awards awards, bool isOpenGetAward) {
+  GetAwardNoPop(awards);
   GameEntry::UI().OpenUIForm<TreasureChestForm>(TreasureChestOpenArgs{std::move(awards), isOpenGetAward},
                                                 UIGroup::PopUp);
 }
