@@ -231,6 +231,30 @@ TEST_F(RecordsTest, ALookAtAnyHourFindsTheWindowThatIsOpen) {
   }
 }
 
+TEST_F(RecordsTest, AOneTimePackOfADayInThreeKeepsItsTimings) {
+  auto& shop = Record<LocalShopData>();
+  auto& pack = const_cast<GiftPackData&>(Pack(LocalShopData::kFirstChargePack));
+  std::tie(pack.ApperTime, pack.DisappearTime) = std::pair(24, 72);
+  const DateTime start = shop.GetGiftPackUnLockTime(pack.Id);
+  EXPECT_TRUE(shop.IsOnlyOneGiftFresh());
+  const struct {
+    TimeSpan at;
+    bool isOn;
+    bool isFresh;
+    hours windowStart;
+  } looks[] = {{-1s, true, false, 0h},         {24h - 2s, true, false, 0h},   {24h - 1s, false, false, 0h},
+               {25h, false, false, 72h},       {72h - 2s, false, false, 72h}, {72h - 1s, true, true, 72h},
+               {72h + 1min, true, false, 72h}, {150h, true, true, 144h},      {170h, false, false, 216h}};
+  for (const auto& [at, isOn, isFresh, windowStart] : looks) {
+    MoveClock(std::chrono::duration_cast<std::chrono::milliseconds>(start + at - DateTime::Now()));
+    const std::string look =
+        fmt::format("at {} s", std::chrono::duration_cast<std::chrono::seconds>(at).count());
+    EXPECT_EQ(shop.IsUserHasOnlyOneGiftToBuy(), isOn) << look;
+    EXPECT_EQ(shop.IsOnlyOneGiftFresh(), isFresh) << look;
+    EXPECT_EQ(shop.GetGiftPackUnLockTime(pack.Id), start + windowStart) << look;
+  }
+}
+
 TEST_F(RecordsTest, ThePiggyBankShowsHidesAndGrows) {
   auto& bank = Record<LocalPiggyBankData>();
   const DateTime start = DateTime::Now();
