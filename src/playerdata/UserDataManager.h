@@ -73,9 +73,11 @@ class UserDataManager {
 
   class Award {
    public:
-    // Grants the awards and shows them in GetAwardForm.
+    // Grants the awards and shows them in GetAwardForm, after the rewards that are showing or waiting.
     static void GetAward(Awards awards, bool canDouble);
-    // Shows awards that were granted earlier in GetAwardForm.
+    // Shows the next reward that waits, unless one is showing; GetAwardForm calls it as it closes.
+    static void ShowWaitingAward();
+    // Shows awards that were granted earlier in GetAwardForm, likewise in turn.
     static void ShowGranted(Awards awards, bool canDouble);
     // Of the amounts, only energy fires OnPropAmountChangeEventArgs: the bars follow as the rewards fly in.
     static void GetAwardNoPop(const Awards& awards);

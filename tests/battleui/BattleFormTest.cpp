@@ -3,6 +3,7 @@
 #include "battleui/goals/CollectBall.h"
 #include "battleui/pause/BuyPropForm.h"
 #include "config/GlobalDataTable.h"
+#include "framework/resource/EnumToResUtil.h"
 #include "framework/values/StringUtil.h"
 #include "playerdata/records/LocalSettingData.h"
 
@@ -72,6 +73,8 @@ TEST_F(BattleFormTest, EachPropCostsOneHoweverFastItIsTapped) {
   for (const auto& [button, prop] : {std::pair{"iceBtn", PropType::Ice},
                                      {"laserBtn", PropType::Laser},
                                      {"meteoriteBtn", PropType::Meteorite}}) {
+    // The draw, its odds and the tutorials name the prop as the battle does.
+    EXPECT_EQ(TextOf(fmt::format("BattleForm.{}/Label", button)), EnumToResUtil::GetPropName(prop));
     Data::SetPropCountByType(prop, 3);
     DoubleTap(fmt::format("BattleForm.{}", button));
     EXPECT_EQ(Data::GetPropCountByType(prop), 2) << button;

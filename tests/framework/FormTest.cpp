@@ -155,21 +155,21 @@ TEST_F(FormTest, ClosingWhileLoadingStrandsNeitherTheQueueNorAForm) {
   EXPECT_EQ(After(), "forms: A\n");
 }
 
-TEST_F(FormTest, AToastEndsByItsTimerOrByATapAfterItsFade) {
+TEST_F(FormTest, ToastsComeInTurnAndEachEndsByItsTimerOrByATapAfterItsFade) {
   int closed = 0;
   const auto count = Callback<>::Unowned([&closed] { ++closed; });
   UIExtend::ShowTips("first", count);
   UIExtend::ShowTips("second", count);
   EXPECT_EQ(driver.Run("until TipsForm\ntap TipsForm.closeButton\nrun 2.1\nprint TipsForm.contentText"),
             "text: first\n");
-  EXPECT_EQ(driver.Run("run 0.3\nforms"), "forms:\n");
+  EXPECT_EQ(driver.Run("run 0.3\nprint TipsForm.contentText"), "text: second\n");
   EXPECT_EQ(closed, 1);
-
-  UIExtend::ShowTips("third", count);
   EXPECT_EQ(After("run 0.4\ntap TipsForm.closeButton"), "forms:\n");
-  UIExtend::ShowTips("fourth");
-  EXPECT_EQ(After("run 1.4"), "forms: TipsForm\n") << "the timer of the toast before has closed this one";
   EXPECT_EQ(closed, 2);
+
+  UIExtend::ShowTips("third");
+  EXPECT_EQ(After("run 1.4"), "forms: TipsForm\n") << "the timer of the toast before has closed this one";
+  EXPECT_EQ(driver.Run("run 0.3\nforms"), "forms:\n");
 }
 
 TEST_F(FormTest, TheWaitOverlayBlocksFromItsFirstFrame) {

@@ -48,8 +48,9 @@ class EightDaysTest : public LobbyTest {
 };
 
 TEST_F(EightDaysTest, EveryPeriodComesRoundAcrossRestarts) {
-  // The first-charge pack is on for 48 of 72 hours and the daily pack for 12 of 24, the bank for 60 hours;
-  // the task's period is 72 hours and the keys' 48.
+  // The first-charge pack is on for 48 of 72 hours and the daily pack for 12 of 24, the bank for 60 of 72
+  // hours; the task's period is 72 hours and the keys' 48. A look each morning finds the daily pack and the
+  // bank on every day.
   const struct {
     Forms popUps;
     bool isFirstChargeOn;
@@ -58,12 +59,10 @@ TEST_F(EightDaysTest, EveryPeriodComesRoundAcrossRestarts) {
       {{"LevelKeyForm", "FirstChargeForm", "PiggyBankForm"}, true, true},
       {{"TodayGiftForm", "PiggyBankForm"}, true, true},
       {{"LevelKeyForm", "FirstChargeForm", "PiggyBankForm"}, false, true},
-      {{"CollectTaskForm", "FirstChargeForm", "PiggyBankForm", "PiggyBankTipForm"}, true, false},
+      {{"CollectTaskForm", "FirstChargeForm", "PiggyBankForm"}, true, true},
       {{"LevelKeyForm", "TodayGiftForm", "PiggyBankForm"}, true, true},
       {{"FirstChargeForm", "PiggyBankForm"}, false, true},
-      {{"CollectTaskForm", "LevelKeyForm", "FirstChargeForm", "PiggyBankForm", "PiggyBankTipForm"},
-       true,
-       false},
+      {{"CollectTaskForm", "LevelKeyForm", "FirstChargeForm", "PiggyBankForm"}, true, true},
       {{"TodayGiftForm", "PiggyBankForm"}, true, true},
   };
   for (int day = 0; day < std::ssize(days); ++day) {
@@ -72,6 +71,7 @@ TEST_F(EightDaysTest, EveryPeriodComesRoundAcrossRestarts) {
     EXPECT_EQ(Enter(), days[day].popUps);
     EXPECT_EQ(Shows("LobbyForm.firstChargeBtn"), days[day].isFirstChargeOn);
     EXPECT_EQ(Shows("LobbyForm.piggyBankBtn"), days[day].isBankOn);
+    EXPECT_TRUE(Shows("LobbyForm.todayGiftBtn"));
     EXPECT_EQ(PiggyBank::Record().CurCoinCount(), 100 * day);
     EXPECT_EQ(CollectTask::Record().CurCollectCount(), day % 3);
     EXPECT_EQ(LevelKeys::Record().TreasureChestKeyCount(), day % 2);

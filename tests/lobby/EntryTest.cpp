@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "battle/controller/GameController.h"
 #include "host/device/Files.h"
 #include "host/engine/Screen.h"
 #include "lobby/LobbyTest.h"
@@ -16,6 +17,7 @@
 #include "lobby/keys/LevelKeys.h"
 #include "lobby/piggybank/PiggyBank.h"
 #include "lobby/widgets/Countdown.h"
+#include "playerdata/awards/PassRewards.h"
 #include "playerdata/records/LocalBattleData.h"
 #include "playerdata/records/LocalCommentData.h"
 #include "playerdata/records/LocalEnergyData.h"
@@ -27,6 +29,7 @@ namespace orvane {
 namespace {
 
 using namespace std::chrono_literals;
+using std::chrono::hours;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -289,6 +292,43 @@ TEST_F(EntryTest, EachFinishedCollectionStageIsShownAndPaidOnce) {
             4);
 }
 
+TEST_F(EntryTest, ABattleThatEndsJustAfterTheTasksPeriodPaysTheStagesItFinished) {
+  LoadSave();
+  Data::SetUserCurLevel(3);
+  LocalCollectTaskData& task = CollectTask::Record();
+  const auto& stages = CollectTask::Stages();
+  task.SetCurCollectCount(stages[0].CollectCount - 1);
+  task.SetCurTaskStartTime(DateTime::Now() - hours(Numbers().CollectTaskUpdateTime) + 1min);
+  Enter();
+  Run("tap LobbyForm.startButton\nuntil StartGameForm\nrun 0.5\ntap StartGameForm.startBtn\nuntil "
+      "BattleForm");
+  ++GameController::Ins()->CollectTaskBallCount;
+  MoveClock(2min);
+  Run("play\nuntil PassForm");
+  // What the level and the stages that the battle's balls finish give, each stage taking its target.
+  std::map<PropType, std::int64_t> expected;
+  const PassRewards::Pending level = PassRewards::Read().value();
+  for (const auto& [type, amount] : level.awards) expected[type] = Data::GetPropCountByType(type) + amount;
+  for (int stage = 0, left = task.CurCollectCount();
+       stage < stages.Count() && left >= stages[stage].CollectCount; left -= stages[stage++].CollectCount) {
+    const auto [type, amount] = stages[stage].Award;
+    expected.try_emplace(type, Data::GetPropCountByType(type));
+    expected[type] += amount;
+  }
+
+  Run("run 2\ntap PassForm.getBtn\nuntil LobbyForm");
+  while (driver->RunUntil([this] { return Shows("LobbyForm.commonMask") || !Shows("LobbyForm.panelMask"); },
+                          "the task's rewards"),
+         Shows("LobbyForm.commonMask")) {
+    Run("run 0.6\ntap 360 1200\ntap 360 1200\nrun 0.6");
+  }
+  AwaitUnmasked();
+  for (const auto [type, stock] : expected) EXPECT_EQ(Data::GetPropCountByType(type), stock) << int(type);
+  EXPECT_THAT(DismissPopUps(), testing::Contains("CollectTaskForm"));
+  EXPECT_EQ(std::pair(task.CurLevel(), task.CurCollectCount()), std::pair(0, 0));
+  EXPECT_GT(CollectTask::TimeLeft(), hours(Numbers().CollectTaskUpdateTime) - 1min);
+}
+
 TEST_F(EntryTest, TheDaysPopUpsComeByTheBattlesPlayed) {
   LoadSave();
   Data::SetUserCurLevel(2);
@@ -313,6 +353,33 @@ TEST_F(EntryTest, TheDaysPopUpsComeByTheBattlesPlayed) {
     Restart({.now = "2026-01-05T11:00:00"});
     Record<LocalBattleData>().SetBattleCount(battles);
     EXPECT_THAT(Enter(), IsEmpty());
+  }
+}
+
+TEST_F(EntryTest, TheBanksLastChanceComesOnlyForCoinsAndSaysWhatItHolds) {
+  LoadSave();
+  Data::SetUserCurLevel(3);
+  LocalPiggyBankData& bank = PiggyBank::Record();
+  for (const int coins : {0, 1200, bank.CurMaxCoinCount()}) {
+    SCOPED_TRACE(coins);
+    bank.SetShowTime(DateTime::Now() - 61h);
+    bank.SetIsEndPopUp(false);
+    bank.SetCurCoinCount(coins);
+    BeginEntry();
+    AwaitUnmasked();
+    while (FrontForm() != "LobbyForm" && FrontForm() != "PiggyBankForm") {
+      Dismiss(FrontForm(), "closeBtn");
+      Run("run 0.7");
+    }
+    if (coins == 0) {
+      EXPECT_EQ(FrontForm(), "LobbyForm");
+      continue;
+    }
+    Run("run 1.2");
+    EXPECT_TRUE(Shows("PiggyBankForm.lastChanceObj"));
+    EXPECT_EQ(TextOf("PiggyBankForm.curCoinText"),
+              coins == bank.CurMaxCoinCount() ? "已满" : std::to_string(coins));
+    EXPECT_THAT(DismissPopUps(), ElementsAre("PiggyBankForm", "PiggyBankTipForm"));
   }
 }
 

@@ -54,11 +54,12 @@ class LobbyTest : public StartScreenTest {
     const size_t start = line.rfind(' ') + 1;
     return line.substr(start, line.size() - start - 1);
   }
+  // Each showing counts, also when the next of the same form waits behind it.
   Forms DismissPopUps() {
     Forms forms;
     for (std::string form; (form = FrontForm()) != "LobbyForm" && forms.size() < 10; forms.push_back(form)) {
-      Run(fmt::format("tap {0}.{1}\ngone {0}\nrun 0.7", form,
-                      form == "GetAwardForm" ? "getBtn" : "closeBtn"));
+      Dismiss(form, form == "GetAwardForm" ? "getBtn" : "closeBtn");
+      Run("run 0.7");
     }
     return forms;
   }

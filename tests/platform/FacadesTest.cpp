@@ -1,10 +1,17 @@
+#include <fmt/ranges.h>
+
+#include <nlohmann/json.hpp>
+
 #include "config/GlobalDataTable.h"
 #include "framework/GameEntry.h"
 #include "host/content/Settings.h"
 #include "host/content/Template.h"
+#include "host/device/Files.h"
+#include "lobby/rewards/AwardList.h"
 #include "platform/adverts/ADSDK.h"
 #include "platform/channel/ChannelShortcuts.h"
 #include "platform/payment/DefaultMakeUpCallbackHandler.h"
+#include "platform/payment/DeliveredOrders.h"
 #include "platform/payment/PaymentSDK.h"
 #include "platform/wechat/WXSDK.h"
 #include "playerdata/online/TouristLogin.h"
@@ -17,6 +24,8 @@ namespace {
 
 using namespace std::chrono_literals;
 using Data = UserDataManager::Data;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 
 class FacadesTest : public StartScreenTest {
@@ -24,6 +33,16 @@ class FacadesTest : public StartScreenTest {
   void SetUp() override { Restart({.channel = "android"}); }
 
   std::string Tip() { return driver->Run("until TipsForm\nprint TipsForm.contentText\ngone TipsForm"); }
+  // The toasts that show now, one after another.
+  std::vector<std::string> Tips() {
+    std::vector<std::string> tips;
+    while (GameEntry::UI().IsFormOpen("TipsForm") && tips.size() < 10) {
+      const std::string line = driver->Run("until TipsForm\nrun 0.4\nprint TipsForm.contentText");
+      tips.push_back(line.substr(std::string_view("text: ").size(), line.size() - 7));
+      Dismiss("TipsForm", "closeButton");
+    }
+    return tips;
+  }
   static bool IsMusicPlaying() { return !GameEntry::Sound().PlayingSounds("Music").empty(); }
   static const Tables& Table() { return *GlobalDataTable::Tables(); }
 
@@ -56,10 +75,61 @@ TEST_F(FacadesTest, APurchaseWaitsForItsAnswer) {
   EXPECT_THAT(Tip(), HasSubstr("购买失败，请稍后重试"));
   EXPECT_FALSE(GameEntry::UI().IsFormOpen("WaitForm"));
   EXPECT_EQ(successes, 0);
+}
 
-  PaymentSDK::Ins()->Pay("", "com.orvane.coin_6", success);
-  driver->Run("answer OnPayCallBack");
-  EXPECT_EQ(successes, 1);
+TEST_F(FacadesTest, OnlyAnExplicitTrueIsPaidAndAPurchaseDeliversAtMostOnce) {
+  constexpr std::string_view kRestart = "(restart)";
+  const struct {
+    std::vector<std::string_view> answers;
+    int grants;
+    bool isFailureShown;
+  } cases[] = {
+      {{"true"}, 1, false},
+      {{"TRUE"}, 1, false},
+      {{"True", "true", "tRUE"}, 1, false},
+      {{"false"}, 0, true},
+      {{"cancel"}, 0, true},
+      {{"0"}, 0, true},
+      {{"1"}, 0, true},
+      {{"fail"}, 0, true},
+      {{"error:-1"}, 0, true},
+      {{""}, 0, true},
+      {{"true:1"}, 0, true},
+      {{"cancel", "false", ""}, 0, true},
+      // The player was charged after all.
+      {{"false", "true"}, 1, true},
+      {{"cancel", "error:-1", "True", "true"}, 1, true},
+      {{"true", "false", "cancel"}, 1, false},
+      // A new run has no purchase waiting: its goods come as a re-delivered order.
+      {{"true", kRestart, "true"}, 1, false},
+      {{"false", kRestart, "true"}, 0, true},
+      {{kRestart, "true", "true"}, 0, false},
+  };
+  // Copied, since a restart loads the tables anew.
+  const ShopCoinData pack = Table().TbShopCoinData->DataList().back();
+  const auto grant = Callback<>::Unowned(
+      [amount = pack.CoinAmount] { UserDataManager::Award::GetAward({{PropType::Coin, amount}}, false); });
+  LoadSave();
+  for (const auto& [answers, grants, isFailureShown] : cases) {
+    SCOPED_TRACE(fmt::format("\"{}\"", fmt::join(answers, "\", \"")));
+    const auto coins = Data::UserCoin();
+    PaymentSDK::Ins()->Pay(pack.GoodName, pack.Commodity, grant);
+    std::vector<std::string> tips;
+    for (const std::string_view answer : answers) {
+      if (answer == kRestart) {
+        Restart({.channel = "android"});
+        LoadSave();
+        continue;
+      }
+      driver->Run(fmt::format("answer OnPayCallBack {}", answer));
+      for (std::string tip : Tips()) tips.push_back(std::move(tip));
+    }
+    EXPECT_EQ(Data::UserCoin(), coins + grants * pack.CoinAmount);
+    EXPECT_THAT(tips, ElementsAreArray(isFailureShown ? std::vector{"购买失败，请稍后重试"}
+                                                      : std::vector<const char*>{}));
+    EXPECT_FALSE(GameEntry::UI().IsFormOpen("WaitForm"));
+    while (GameEntry::UI().IsFormOpen("GetAwardForm")) Dismiss("GetAwardForm", "getBtn");
+  }
 }
 
 TEST_F(FacadesTest, TheChannelChargesWhatTheShopShows) {
@@ -103,6 +173,60 @@ TEST_F(FacadesTest, AnOrderPushedEarlyWaitsForTheSaveAndGivesWhatBuyingGives) {
   EXPECT_TRUE(Record<LocalShopData>().IsUserHadPurchaseOnlyOne());
   EXPECT_TRUE(Logged("[补单]补单处理完成"));
   EXPECT_FALSE(Logged("s3cret"));
+}
+
+TEST_F(FacadesTest, AnOrderIsDeliveredOnceAcrossRunsAndEachDeliveryIsShownInTurn) {
+  const GiftPackData pack = Table().TbGiftPackData->Get(2);
+  const ShopCoinData coins = Table().TbShopCoinData->DataList().back();
+  const auto push = [&](std::string_view orderId, std::string_view productId) {
+    driver->Run(
+        fmt::format(R"(answer MakeUpHM {{"purchaseOrderId": "{}", "productId": "{}"}})", orderId, productId));
+  };
+  const auto start = GlobalDataTable::Numbers().UserInitCoinAmount;
+  push("A", coins.Commodity);
+  push("A", coins.Commodity);
+  push("B", pack.Commodity);
+  push("C", "com.orvane.unknown");
+  LoadSave();
+  driver->RunFrames(1);
+  EXPECT_EQ(Data::UserCoin(), start + coins.CoinAmount + pack.CoinAmount);
+  push("B", pack.Commodity);
+  driver->RunFrames(1);
+  std::vector<std::vector<PropType>> shown;
+  for (int showing = 0; showing < 3 && GameEntry::UI().IsFormOpen("GetAwardForm"); ++showing) {
+    driver->Run("until GetAwardForm\nrun 0.6");
+    std::vector<PropType>& items = shown.emplace_back();
+    for (const AwardItem* item : driver->Find("GetAwardForm.awardRoot").Get<AwardList>()->Items())
+      items.push_back(item->PropType());
+    Dismiss("GetAwardForm", "getBtn");
+  }
+  std::vector<PropType> packItems;
+  for (const auto& [type, amount] : ToAwards(pack)) packItems.push_back(type);
+  EXPECT_THAT(shown, ElementsAre(std::vector{PropType::Coin}, packItems));
+
+  Restart({.channel = "android"});
+  for (const char* orderId : {"A", "B", "D"}) push(orderId, coins.Commodity);
+  LoadSave();
+  driver->RunFrames(1);
+  EXPECT_EQ(Data::UserCoin(), start + 2 * coins.CoinAmount + pack.CoinAmount);
+  EXPECT_TRUE(Logged("[补单]订单已发放，不再补发：A"));
+}
+
+TEST_F(FacadesTest, TheDeliveredOrdersAreTheLatestAndThoseThatComeAgain) {
+  LoadSave();
+  const std::string repeated = "pushed at every start";
+  DeliveredOrders::Add(repeated);
+  for (int order = 0; order < 2 * DeliveredOrders::kLimit; ++order) {
+    DeliveredOrders::Add(fmt::format("order {}", order));
+    if (order % (DeliveredOrders::kLimit / 2) == 0) EXPECT_TRUE(DeliveredOrders::WasDelivered(repeated));
+  }
+  Restart({.channel = "android"});
+  LoadSave();
+  EXPECT_TRUE(DeliveredOrders::WasDelivered(repeated));
+  EXPECT_TRUE(DeliveredOrders::WasDelivered(fmt::format("order {}", 2 * DeliveredOrders::kLimit - 1)));
+  EXPECT_FALSE(DeliveredOrders::WasDelivered("order 0"));
+  const auto file = nlohmann::json::parse(Files::ReadText(saves / "DeliveredOrders.json"));
+  EXPECT_EQ(std::ssize(file.at("orders")), DeliveredOrders::kLimit);
 }
 
 TEST_F(FacadesTest, RedeliveryGivesOnlyKnownProducts) {

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "config/GlobalDataTable.h"
 #include "framework/GameEntry.h"
 #include "playerdata/records/AllRecords.h"
@@ -148,6 +150,109 @@ TEST_F(RecordsTest, GiftPackWindowsOpenPassAndReturn) {
   MoveClock(1000h);
   EXPECT_FALSE(shop.IsUserHasEveryDayGiftToBuy());
   EXPECT_GT(shop.GetGiftPackUnLockTime(1), DateTime::Now());
+}
+
+TEST_F(RecordsTest, ALookAtAnyHourFindsTheWindowThatIsOpen) {
+  auto& shop = Record<LocalShopData>();
+  auto& bank = Record<LocalPiggyBankData>();
+  auto& daily = const_cast<GiftPackData&>(Pack(LocalShopData::kDailyPack));
+  auto& firstCharge = const_cast<GiftPackData&>(Pack(LocalShopData::kFirstChargePack));
+  std::tie(daily.ApperTime, daily.DisappearTime) = std::pair(12, 24);
+  std::tie(firstCharge.ApperTime, firstCharge.DisappearTime) = std::pair(48, 72);
+  const DateTime start = DateTime::Now();
+  struct Look {
+    TimeSpan at;  // From the first look, as is the start of the window after the look.
+    bool isOn;
+    hours windowStart;
+  };
+  const struct {
+    std::string_view name;
+    std::function<bool()> isOn;
+    std::function<DateTime()> windowStart;
+    std::vector<Look> looks;
+  } offers[] = {
+      // Open from 10:00 to 22:00 and looked at every day at 11:00, then later.
+      {"daily pack",
+       [&] { return shop.IsUserHasEveryDayGiftToBuy(); },
+       [&] { return shop.GetGiftPackUnLockTime(LocalShopData::kDailyPack); },
+       {{0h, true, 0h},
+        {1h, true, 0h},
+        {25h, true, 24h},
+        {49h, true, 48h},
+        {73h, true, 72h},
+        {97h, true, 96h},
+        {121h, true, 120h},
+        {145h, true, 144h},
+        {169h, true, 168h},
+        {180h, false, 192h},
+        {191h, false, 192h},
+        {192h, true, 192h},
+        {290h, true, 288h}}},
+      // On sale from a second before its start.
+      {"first-charge pack",
+       [&] { return shop.IsUserHasOnlyOneGiftToBuy(); },
+       [&] { return shop.GetGiftPackUnLockTime(LocalShopData::kFirstChargePack); },
+       {{0h, true, 0h},
+        {25h, true, 0h},
+        {48h - 2s, true, 0h},
+        {48h - 1s, false, 0h},
+        {49h, false, 72h},
+        {72h - 1s, true, 72h},
+        {97h, true, 72h},
+        {121h, false, 144h},
+        {145h, true, 144h},
+        {169h, true, 144h},
+        {290h, true, 288h},
+        {400h, true, 360h}}},
+      {"piggy bank",
+       [&] { return bank.IsPiggyBankOn(); },
+       [&] { return bank.ShowTime(); },
+       {{0h, true, 0h},
+        {25h, true, 0h},
+        {49h, true, 0h},
+        {59h + 59min, true, 0h},
+        {60h, false, 0h},
+        {73h, true, 72h},
+        {97h, true, 72h},
+        {121h, true, 72h},
+        {133h, false, 144h},
+        {145h, true, 144h},
+        {169h, true, 144h},
+        {250h, true, 216h}}},
+  };
+  for (const auto& [name, isOn, windowStart, looks] : offers) {
+    for (const auto& [at, isExpectedOn, expectedStart] : looks) {
+      MoveClock(std::chrono::duration_cast<std::chrono::milliseconds>(start + at - DateTime::Now()));
+      const std::string look =
+          fmt::format("{} at {} s", name, std::chrono::duration_cast<std::chrono::seconds>(at).count());
+      EXPECT_EQ(isOn(), isExpectedOn) << look;
+      EXPECT_EQ(windowStart(), start + expectedStart) << look;
+    }
+  }
+}
+
+TEST_F(RecordsTest, AOneTimePackOfADayInThreeKeepsItsTimings) {
+  auto& shop = Record<LocalShopData>();
+  auto& pack = const_cast<GiftPackData&>(Pack(LocalShopData::kFirstChargePack));
+  std::tie(pack.ApperTime, pack.DisappearTime) = std::pair(24, 72);
+  const DateTime start = shop.GetGiftPackUnLockTime(pack.Id);
+  EXPECT_TRUE(shop.IsOnlyOneGiftFresh());
+  const struct {
+    TimeSpan at;
+    bool isOn;
+    bool isFresh;
+    hours windowStart;
+  } looks[] = {{-1s, true, false, 0h},         {24h - 2s, true, false, 0h},   {24h - 1s, false, false, 0h},
+               {25h, false, false, 72h},       {72h - 2s, false, false, 72h}, {72h - 1s, true, true, 72h},
+               {72h + 1min, true, false, 72h}, {150h, true, true, 144h},      {170h, false, false, 216h}};
+  for (const auto& [at, isOn, isFresh, windowStart] : looks) {
+    MoveClock(std::chrono::duration_cast<std::chrono::milliseconds>(start + at - DateTime::Now()));
+    const std::string look =
+        fmt::format("at {} s", std::chrono::duration_cast<std::chrono::seconds>(at).count());
+    EXPECT_EQ(shop.IsUserHasOnlyOneGiftToBuy(), isOn) << look;
+    EXPECT_EQ(shop.IsOnlyOneGiftFresh(), isFresh) << look;
+    EXPECT_EQ(shop.GetGiftPackUnLockTime(pack.Id), start + windowStart) << look;
+  }
 }
 
 TEST_F(RecordsTest, ThePiggyBankShowsHidesAndGrows) {

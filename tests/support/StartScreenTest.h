@@ -1,9 +1,11 @@
 #pragma once
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "drive/Driver.h"
 #include "drive/ScratchFolder.h"
+#include "framework/GameEntry.h"
 #include "host/core/Clock.h"
 #include "host/core/DateTime.h"
 #include "playerdata/UserDataManager.h"
@@ -38,6 +40,19 @@ class StartScreenTest : public testing::Test {
   }
 
   static void MoveClock(std::chrono::milliseconds span) { Clock::Get().Shift(span.count()); }
+
+  // Taps the button and waits until this showing of the form has closed, also when another showing of it
+  // follows at once.
+  void Dismiss(std::string_view form, std::string_view button) {
+    const int showing = SerialIdOf(form);
+    driver->Run(fmt::format("tap {}.{}", form, button));
+    driver->RunUntil([&] { return SerialIdOf(form) != showing; }, std::string(form) + " to close");
+  }
+  // 0 while it loads or when it is closed.
+  static int SerialIdOf(std::string_view form) {
+    const UIFormLogic* logic = GameEntry::UI().IsFormOpen(form) ? GameEntry::UI().GetUIForm(form) : nullptr;
+    return logic ? logic->SerialId() : 0;
+  }
 
   bool Logged(std::string_view text) const {
     return std::ranges::any_of(driver->Log(),

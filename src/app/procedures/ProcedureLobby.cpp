@@ -48,9 +48,11 @@ void ProcedureLobby::OnEnter() {
 }
 
 Task<> ProcedureLobby::Enter() {
-  // Before the booking, so that keys just won count towards the new period.
-  const LobbyVisit visit{m_IsFirstEnter, CollectTask::Record().HandleCollectTaskExpired(),
+  // Before the booking, so that keys just won count towards the new period. The task's period waits until
+  // the stage that the last battle finished is paid.
+  const LobbyVisit visit{m_IsFirstEnter, CollectTask::TimeLeft() <= TimeSpan::zero(),
                          LevelKeys::RestartIfExpired()};
+  CollectTask::RestartIfExpired();
   UIComponent& ui = GameEntry::UI();
   ui.OpenUIForm<LobbyForm>(nullptr, UIGroup::Background);
   Awards awards = std::exchange(UserPropData::Get().PassLevelAwards, {});
@@ -67,6 +69,7 @@ Task<> ProcedureLobby::Enter() {
   if (!awards.empty()) co_await FlyPassAwards(awards);
   if (bankCoins > 0) co_await PropFlyController::Ins()->LotsOfCoinToPiggyBankBtn({this, AnnounceBankCoins});
   while (CollectTask::IsStageFinished()) co_await lobby->GetCollectTaskReward();
+  CollectTask::RestartIfExpired();
 
   QueueEntryPopUps(visit);
   ui.StartPopFirstStackForm();
@@ -106,6 +109,8 @@ void ProcedureLobby::OnLeave(bool isShutdown) {
   CancelTasks();
   m_IsFirstEnter = false;
   if (isShutdown) return;
+  // The battle about to begin counts its balls for the period as it stands now.
+  CollectTask::RestartIfExpired();
   GameEntry::UI().ClearStackWindows();
   GameEntry::UI().CloseAllLoadedUIForms();
 }

@@ -1,5 +1,7 @@
 #include "framework/feedback/TipsForm.h"
 
+#include "framework/feedback/UIExtend.h"
+
 namespace orvane {
 namespace {
 
@@ -42,6 +44,7 @@ Routine TipsForm::Present() {
 void TipsForm::OnClose(bool isShutdown, const UserData& userData, bool isPopStack) {
   GuiForm::OnClose(isShutdown, userData, isPopStack);
   std::exchange(m_CloseAction, nullptr)();
+  UIExtend::ShowWaitingTips();
 }
 
 }  // namespace orvane

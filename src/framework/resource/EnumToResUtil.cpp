@@ -19,7 +19,7 @@ std::string_view GetPropName(PropType type) {
   switch (type) {
     case PropType::Coin: return "金币";
     case PropType::Energy: return "体力";
-    case PropType::Ice: return "冰冼";
+    case PropType::Ice: return "冰冻";
     case PropType::Meteorite: return "陨石";
     case PropType::Laser: return "激光";
     case PropType::LineOfSight: return "瞄准线";

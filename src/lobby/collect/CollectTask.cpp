@@ -1,6 +1,11 @@
 #include "lobby/collect/CollectTask.h"
 
+#include "framework/GameEntry.h"
+#include "framework/procedures/ProcedureComponent.h"
+
 namespace orvane {
+
+class ProcedureGame;
 
 namespace CollectTask {
 
@@ -10,6 +15,11 @@ TimeSpan TimeLeft() {
 }
 
 bool IsStageFinished() { return !Record().IsDone() && Record().CurCollectCount() >= Record().MaxCount(); }
+
+bool RestartIfExpired() {
+  if (IsStageFinished() || GameEntry::Procedure().IsCurrent<ProcedureGame>()) return false;
+  return Record().HandleCollectTaskExpired();
+}
 
 const CollectTaskData* PayFinishedStage() {
   LocalCollectTaskData& task = Record();

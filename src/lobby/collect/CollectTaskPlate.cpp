@@ -92,7 +92,7 @@ void CollectTaskPlate::FillTo(float share) {
 
 Routine CollectTaskPlate::UpdateRemainTime() {
   for (;;) {
-    if (Record().HandleCollectTaskExpired()) Refresh(Record().CurLevel());
+    if (CollectTask::RestartIfExpired()) Refresh(Record().CurLevel());
     remainTimeText->SetText(Countdown::Words(CollectTask::TimeLeft()));
     co_await Seconds(Countdown::kTickSeconds);
   }

@@ -85,7 +85,8 @@ void QueueGiftPack(const LobbyVisit& visit) {
 void QueuePiggyBank() {
   auto& bank = UserDataManager::LocalData<LocalPiggyBankData>();
   const bool isOn = bank.IsPiggyBankOn();
-  if (!isOn && !bank.IsEndPopUp())
+  // The last chance is for coins that would otherwise wait out the gap; an empty bank has nothing to offer.
+  if (!isOn && !bank.IsEndPopUp() && bank.CurCoinCount() > 0)
     return GameEntry::UI().PushFormToStack<PiggyBankForm>(UIGroup::PopUp, true);
   const bool isNewPeriod = bank.IsRefresh();
   if (!isOn) return;

@@ -84,7 +84,8 @@ Routine PiggyBankForm::ShowBubble() {
   bubbleObj->SetActive(false);
   co_await Seconds(kBubbleDelay);
   bubbleObj->SetActive(true);
-  if (m_IsLast || Record().IsFull()) co_return curCoinText->SetText("已满");
+  // What the bank holds, also at its last chance.
+  if (Record().IsFull()) co_return curCoinText->SetText("已满");
   CountTo(curCoinText, Record().CurCoinCount(), kFillSeconds);
 }
 

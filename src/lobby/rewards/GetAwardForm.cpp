@@ -42,6 +42,7 @@ void GetAwardForm::OnClose(bool isShutdown, const UserData& userData, bool isPop
     departures.push_back({item->PropType(), item->Node().Position()});
   PropFlyController::Ins()->FlyAwards(std::move(departures), kFlightTime);
   awardRoot->Show({});
+  UserDataManager::Award::ShowWaitingAward();
 }
 
 bool GetAwardForm::NoteAdvert() {

@@ -10,7 +10,9 @@
 #include "host/net/WireJson.h"
 #include "host/tasks/Waits.h"
 #include "platform/channel/ChannelSDKManager.h"
+#include "platform/payment/DeliveredOrders.h"
 #include "platform/payment/PaymentSDK.h"
+#include "platform/payment/Product.h"
 #include "playerdata/records/LocalSettingData.h"
 
 namespace orvane {
@@ -126,7 +128,14 @@ Task<> ADSDK::MakeUpHM(std::string json) {
   if (!failure.empty()) Log::Warning(failure);
   if (record.productId.empty()) co_return Console::Info("没有找到对应商品");
   co_await Until(UserDataManager::IsLoaded);
+  const std::string& orderId = record.purchaseOrderId;
+  if (!orderId.empty() && DeliveredOrders::WasDelivered(orderId)) {
+    co_return Console::Info("[补单]订单已发放，不再补发：" + orderId);
+  }
+  if (!Product::Find(record.productId)) co_return Console::Info("没有找到对应商品" + record.productId);
   PaymentSDK::Ins()->GetGoodsByGoodsId(record.productId);
+  // In the same frame as the goods, so that the two reach the save together.
+  if (!orderId.empty()) DeliveredOrders::Add(orderId);
 }
 
 }  // namespace orvane

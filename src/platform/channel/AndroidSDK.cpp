@@ -85,7 +85,7 @@ void AndroidSDK::Payment(const std::string& productId, Completion done) {
 
 void AndroidSDK::OnPayCallBack(const std::string& text) {
   Note("OnPayCallBack:" + text);
-  Run(m_OnPay, text != "false");
+  Run(m_OnPay, IsPaid(text));
 }
 
 void AndroidSDK::ShowRewardedVideoAd(Completion done) {

@@ -1,5 +1,11 @@
 #include "platform/channel/ChannelSDK.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "host/core/Console.h"
 #include "host/device/Device.h"
 #include "host/device/Files.h"
 #include "host/device/Preferences.h"
@@ -18,6 +24,13 @@ std::string Traced(const std::string& operation, std::string subject) {
 }
 
 }  // namespace
+
+bool ChannelSDK::IsPaid(std::string_view answer) {
+  const bool isPaid = std::ranges::equal(answer, std::string_view("true"), {},
+                                         [](unsigned char c) { return std::tolower(c); });
+  if (!isPaid) Console::Warning(fmt::format("[ChannelSDK]支付未成功：\"{}\"", answer));
+  return isPaid;
+}
 
 void ChannelSDK::GetSafeArea(RectTransform*) { Trace("默认SDK获取安全区域"); }
 
@@ -221,9 +234,9 @@ void ChannelSDK::OnMakeUpCallBack(const std::string& text) {
   Run(m_OnMakeUp, text);
 }
 
-void ChannelSDK::OnPayCallBack(const std::string&) {
+void ChannelSDK::OnPayCallBack(const std::string& text) {
   Trace("默认SDK支付回调");
-  Run(m_OnPay, true);
+  Run(m_OnPay, IsPaid(text));
 }
 
 void ChannelSDK::VideoFinishCallBack(const std::string&) {

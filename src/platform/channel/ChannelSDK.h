@@ -95,6 +95,9 @@ class ChannelSDK {
   static void Run(Callback<Argument> action, const std::type_identity_t<Argument>& argument) {
     action(argument);
   }
+  // Only an explicit "true", in any case, means that the player was charged: a cancel, an error code or an
+  // empty answer is no payment. Any other answer is logged.
+  static bool IsPaid(std::string_view answer);
 
   std::string m_ChannelName = "Other";
   Completion m_OnInit;

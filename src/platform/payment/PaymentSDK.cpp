@@ -29,10 +29,21 @@ ORVANE_COMPONENT(PaymentSDK);
 
 void PaymentSDK::Pay(const std::string& /*goodName*/, const std::string& productId, Callback<> success) {
   if (Application::IsEditor()) return success();
-  // The channel passes on every answer, also one that the platform repeats.
-  const auto finish = [success = success.Once()](bool isPaid) {
-    GameEntry::UI().CloseUIForm<WaitForm>();
-    isPaid ? success() : UIExtend::ShowTips("购买失败，请稍后重试");
+  // The channel passes on every answer, also one that the platform repeats or sends late. A success after a
+  // failure still delivers, since the player was charged; after the delivery nothing more is shown.
+  struct Outcome {
+    bool isDelivered = false;
+    bool isFailureShown = false;
+  };
+  const auto finish = [success, outcome = std::make_shared<Outcome>()](bool isPaid) {
+    if (outcome->isDelivered) return;
+    if (GameEntry::UI().IsFormOpen<WaitForm>()) GameEntry::UI().CloseUIForm<WaitForm>();
+    if (isPaid) {
+      outcome->isDelivered = true;
+      success();
+    } else if (!std::exchange(outcome->isFailureShown, true)) {
+      UIExtend::ShowTips("购买失败，请稍后重试");
+    }
   };
   GameEntry::UI().OpenUIForm<WaitForm>(nullptr, UIGroup::TopMost);
   ChannelSDKManager::Instance()->Payment(productId, {this, finish});

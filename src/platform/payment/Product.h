@@ -12,6 +12,8 @@ struct Product {
   const GiftPackData* pack = nullptr;
   bool isPiggyBank = false;
 
+  explicit operator bool() const { return coins || pack || isPiggyBank; }
+
   static Product Find(const std::string& id) {
     // The shop's advert item has the empty id, and is no product.
     if (id.empty()) return {};

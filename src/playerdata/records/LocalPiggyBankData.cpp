@@ -51,13 +51,20 @@ std::string LocalPiggyBankData::GoodId() const {
 std::string LocalPiggyBankData::GoodName() const { return fmt::format("{}元金币保险箱x1", CurLevelPrice()); }
 
 bool LocalPiggyBankData::IsPiggyBankOn() {
-  const TimeSpan age = DateTime::Now() - m_ShowTime;
-  if (age >= TimeSpan::zero() && age < kShowing) {
-    if (m_IsEndPopUp) SetIsEndPopUp(false);
-    return true;
+  const DateTime now = DateTime::Now();
+  // Periods start every 72 hours: 60 shown, then hidden until the next 12-hour step after the end. A late
+  // look still finds the period that is running: the latest start not after now, or the next if that one has
+  // ended.
+  if (now - m_ShowTime > kShowing) {
+    constexpr TimeSpan kPeriod = kShowing + kStep;
+    DateTime start = m_ShowTime + kPeriod * ((now - m_ShowTime) / kPeriod);
+    if (now - start >= kShowing) start = start + kPeriod;
+    SetShowTime(start);
   }
-  if (age > kShowing) SetShowTime(m_ShowTime + kStep * ((age - TimeSpan(1)) / kStep + 1));
-  return false;
+  const TimeSpan age = now - m_ShowTime;
+  if (age < TimeSpan::zero() || age >= kShowing) return false;
+  if (m_IsEndPopUp) SetIsEndPopUp(false);
+  return true;
 }
 
 int LocalPiggyBankData::GetPiggyBankPassCoin() {

@@ -9,7 +9,8 @@
 namespace orvane {
 
 // The piggy bank, which fills as levels are won and is emptied by buying it.
-// It shows for 60 hours, hides until the next 12-hour step, and shows again with its coins.
+// It shows for 60 hours, hides until the next 12-hour step, and shows again with its coins: a period every 72
+// hours.
 class LocalPiggyBankData : public LocalData<LocalPiggyBankData> {
  public:
   static constexpr int kShowingTime = 60;  // Hours, as is the next.

@@ -65,11 +65,18 @@ void LocalShopData::UserBuyGiftPack(int id) {
   Write();
 }
 
+// Windows start every `DisappearTime` hours, so a late look still finds the window that is open: the start
+// moves to the latest one not after now, and one step further only if that window has ended too.
 bool LocalShopData::RollPassedWindow(const GiftPackData& row, GiftPackBaseData& pack) {
-  const TimeSpan age = DateTime::Now() - pack.UnlockTime;
-  if (age < hours(std::max(row.ApperTime, 0))) return false;
+  const DateTime now = DateTime::Now();
+  const hours length(std::max(row.ApperTime, 0));
+  const TimeSpan age = now - pack.UnlockTime;
+  if (age < length) return false;
   const hours step(std::max(row.DisappearTime, 1));
-  pack.UnlockTime = pack.UnlockTime + step * (age / step + 1);
+  DateTime start = pack.UnlockTime + step * (age / step);
+  // Windows longer than their step come from a faulty table; the pack then waits for the next start.
+  if (now - start >= length || step < length) start = start + step;
+  pack.UnlockTime = start;
   Store(pack.IsRefresh, true);
   return true;
 }
@@ -78,11 +85,12 @@ bool LocalShopData::IsUserHasOnlyOneGiftToBuy() {
   for (const GiftPackData& row : Packs().DataList()) {
     GiftPackBaseData& pack = OpenPack(row.Id);
     if (row.Style.LimitType != GiftPackLimitType::OnlyOne) continue;
+    const bool isRolled = RollPassedWindow(row, pack);
     if (IsWindowOpen(row, pack.UnlockTime - std::chrono::seconds(1)) && pack.PurchaseTime.IsNever()) {
       if (m_IsEndFirstChargeOn) SetIsEndFirstChargeOn(false);
       return true;
     }
-    if (RollPassedWindow(row, pack)) return false;
+    if (isRolled) return false;
   }
   return false;
 }
@@ -91,11 +99,12 @@ bool LocalShopData::IsUserHasEveryDayGiftToBuy() {
   for (const GiftPackData& row : Packs().DataList()) {
     GiftPackBaseData& pack = OpenPack(row.Id);
     if (row.Style.LimitType != GiftPackLimitType::EveryDay) continue;
+    const bool isRolled = RollPassedWindow(row, pack);
     if (IsWindowOpen(row, pack.UnlockTime)) {
       if (m_IsTodayGiftEndOn) SetIsTodayGiftEndOn(false);
       return true;
     }
-    if (RollPassedWindow(row, pack)) {
+    if (isRolled) {
       Log::Info("每日礼包剩余解锁时间：{}", TotalHours(pack.UnlockTime - DateTime::Now()));
       return false;
     }

@@ -1,5 +1,6 @@
 // UserDataManager::Data and UserDataManager::Award: reading, setting and granting what the player owns.
 
+#include <deque>
 #include <limits>
 
 #include "config/GlobalDataTable.h"
@@ -26,6 +27,8 @@ constexpr const char* kNewRewardKey = "IsCanGetNewRewardLocal";
 constexpr const char* kUnknownProp = "PropType is not exist";
 
 PerRun<bool> s_IsCanGetNewReward;
+// Rewards granted while another was showing, to be shown in turn.
+PerRun<std::deque<GetAwardOpenArgs>> s_WaitingAwards;
 
 PlayerGameData& Game() { return UserDataManager::PlayerData().GameData; }
 LocalEnergyData& Energy() { return UserDataManager::LocalData<LocalEnergyData>(); }
@@ -127,9 +130,15 @@ void UserDataManager::Award::GetAward(Awards awards, bool canDouble) {
 }
 
 void UserDataManager::Award::ShowGranted(Awards awards, bool canDouble) {
-  // The form will refuse it, so nothing will fly.
-  if (GameEntry::UI().IsFormOpen<GetAwardForm>()) Announce(awards);
-  GameEntry::UI().OpenUIForm<GetAwardForm>(GetAwardOpenArgs{std::move(awards), canDouble}, UIGroup::TopMost);
+  s_WaitingAwards->push_back({std::move(awards), canDouble});
+  ShowWaitingAward();
+}
+
+void UserDataManager::Award::ShowWaitingAward() {
+  if (s_WaitingAwards->empty() || GameEntry::UI().IsFormOpen<GetAwardForm>()) return;
+  GetAwardOpenArgs next = std::move(s_WaitingAwards->front());
+  s_WaitingAwards->pop_front();
+  GameEntry::UI().OpenUIForm<GetAwardForm>(std::move(next), UIGroup::TopMost);
 }
 
 void UserDataManager::Award::GetAwardNoPop(const Awards& awards) {

@@ -1,0 +1,62 @@
+#include "platform/payment/DeliveredOrders.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "framework/storage/FileUtil.h"
+#include "host/core/Console.h"
+
+namespace orvane {
+
+namespace DeliveredOrders {
+namespace {
+
+std::string Path() { return FileUtil::FileRoot() + "/DeliveredOrders.json"; }
+
+// Oldest first. A file that cannot be read is logged and counts as empty: the goods of a doubtful order are
+// better delivered twice than not at all.
+std::vector<std::string> Read() {
+  if (!FileUtil::IsFileExist(Path())) return {};
+  try {
+    const Bytes bytes = FileUtil::ReadAllBytes(Path());
+    const auto json = nlohmann::json::parse(bytes.begin(), bytes.end());
+    std::vector<std::string> orders;
+    for (const auto& order : json.at("orders")) orders.push_back(order.get<std::string>());
+    return orders;
+  } catch (const std::exception& error) {
+    Console::Error(fmt::format("[补单]已发放订单无法读取：{}", error.what()));
+    return {};
+  }
+}
+
+void Write(std::vector<std::string> orders) {
+  if (std::ssize(orders) > kLimit) orders.erase(orders.begin(), orders.end() - kLimit);
+  FileUtil::WriteAllBytes(Path(), AsBytes(nlohmann::json{{"orders", orders}}.dump()));
+}
+
+}  // namespace
+
+bool WasDelivered(const std::string& orderId) {
+  std::vector<std::string> orders = Read();
+  const auto found = std::ranges::find(orders, orderId);
+  if (found == orders.end()) return false;
+  if (found + 1 != orders.end()) {
+    std::rotate(found, found + 1, orders.end());
+    Write(std::move(orders));
+  }
+  return true;
+}
+
+void Add(const std::string& orderId) {
+  std::vector<std::string> orders = Read();
+  std::erase(orders, orderId);
+  orders.push_back(orderId);
+  Write(std::move(orders));
+}
+
+}  // namespace DeliveredOrders
+
+}  // namespace orvane
