@@ -29,8 +29,8 @@ bool FeedsIn(GameState state) {
 // Balls in different states move each by itself, and would overlap in the step in which they meet.
 void KeepClearOfBallBehind(BallBase& ball) {
   const BallBase* behind = ball.Behind();
-  if (behind && behind->IsStartMove && ball.IsStartMove)
-    ball.Pos = std::max(ball.Pos, behind->Pos + BallBase::kSpacing);
+  if (behind && behind->IsStartMove && ball.IsStartMove && ball.Pos < behind->Pos + BallBase::kSpacing)
+    ball.MoveWith(*behind, behind->Pos + BallBase::kSpacing);
 }
 
 }  // namespace
@@ -64,6 +64,7 @@ void GamePathManager::Update() {
 }
 
 void GamePathManager::FixedUpdate() {
+  for (BallBase& ball : allBalls) ball.BeginStep();
   // A step may remove its ball. When it takes the ball ahead too, the walk ends there, and the segment beyond
   // the new gap stands still for this one step.
   for (BallBase* ball = allBalls.Rear(); ball && ball->IsInChain();) {
