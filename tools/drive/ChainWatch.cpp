@@ -54,7 +54,8 @@ void ChainWatch::Observe(float frameSeconds) {
       const BallBase* behind = ball->Behind();
       if (behind && (ball->IsContinuousWithNextLogic || !ball->IsStartMove || ball->IsContinuousWithNext()))
         top = std::max(top, m_Now[behind].topSpeed);
-      m_Now[ball] = {BallRef(ball), ball->Pos, top};
+      // Drawn where it is, which is never beyond the track's end.
+      m_Now[ball] = {BallRef(ball), std::min(ball->Pos, ball->PathLength()), top};
     }
     // A shot that trails the chain is carried by the ball ahead of it.
     for (BallBase* ball = track->allBalls.Front(); ball; ball = ball->Behind()) {
