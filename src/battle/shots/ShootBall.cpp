@@ -17,6 +17,7 @@ constexpr float kFirstHittablePos = 1.65f * BallBase::BallRadius;
 constexpr float kRoomNeeded = 2 * BallBase::kSpacing;
 constexpr float kGlideSeconds = 0.25f;
 constexpr float kSoftGlideSeconds = 0.15f;
+constexpr float kLongestWaitForRoom = 1;
 constexpr int kFlightLayer = 300;
 
 // Grass and sand give way to a shot.
@@ -90,10 +91,11 @@ Task<> ShootBall::EnterTrackAnimNew(BallBase* hit, bool isForward) {
     Ahead()->IsContinuousWithNextLogic = true;
 
   // The chain moves the slot in its physics step; the glide only draws the shot towards it. It ends once the
-  // neighbours have made room, so that nothing has to move at the hand-over.
+  // neighbours have made room, so that nothing has to move at the hand-over; a chain too fast to open the
+  // room is not waited for long, and then closes up over a few steps.
   const Vec3 start = Node().Position();
   BeginStep();
-  for (float elapsed = 0; elapsed < seconds || IsMakingRoom();) {
+  for (float elapsed = 0; elapsed < seconds || (IsMakingRoom() && elapsed < seconds + kLongestWaitForRoom);) {
     elapsed += Time::kPhysicsStep;
     KeepToSlot();
     const float t = Clamp01(elapsed / seconds);
