@@ -1,3 +1,4 @@
+#include "battle/UserPropData.h"
 #include "battle/emitter/Emitter.h"
 #include "battle/emitter/EmitterPosChanger.h"
 #include "host/draw/Camera.h"
@@ -32,6 +33,25 @@ TEST_F(EmitterTest, TapsShootSwapAndChangeSpots) {
   driver.RunSeconds(0.3f);
   Tap({-2, -2});
   EXPECT_EQ(Controller().remainSteps, 18);
+}
+
+// A player aims at a ball, so the line that was paid for shows from a press there; not on the emitter.
+TEST_F(EmitterTest, TheLineShowsFromAPressOnABall) {
+  UserPropData::Get().IsUseLineOfSight = true;
+  Start("RGBY", "RG");
+  const auto press = [this](Vec3 point) {
+    driver.GetEngine().Post(
+        {.kind = InputEvent::Kind::PointerDown, .position = Camera::Main().WorldToScreen(point)});
+    driver.RunFrames(1);
+    const bool isShown = Driver::FindComponent("LineOfSight") != nullptr;
+    driver.GetEngine().Post(
+        {.kind = InputEvent::Kind::PointerUp, .position = Camera::Main().WorldToScreen(point)});
+    driver.RunFrames(1);
+    return isShown;
+  };
+  EXPECT_TRUE(press(Ball(2).Node().Position()));
+  EXPECT_FALSE(Driver::FindComponent("LineOfSight"));
+  EXPECT_FALSE(press(Cannon().Node().Position()));
 }
 
 TEST_F(EmitterTest, HoldsOnlyColoursThatAreOnTheBoard) {

@@ -12,21 +12,29 @@ namespace {
 
 using PropTest = BattleTest;
 
-TEST_F(PropTest, ABombArmedTwiceFliesOnceAndBlastsOnce) {
+// As when a revive gives a bomb while the one chosen before the level is still armed.
+TEST_F(PropTest, TwoArmedBombsFlyOneAfterTheOther) {
   level.makeUp.PathBallObstacle = {{BallObstacle::Chain2, 1}};
   Start("ggggg\"\"R#\"ggggg", "RG");
   Emitter& emitter = *Controller().GetEmitter();
+  const auto red = [] {
+    return Controller().GetBoard().FindBall(
+        [](const BallBase& ball) { return ball.Type() == BallType::Red; });
+  };
   emitter.BombPre();
   emitter.BombPre();
   ShootAhead(7);
   driver.RunSeconds(2);
   EXPECT_THAT(Chain(), testing::MatchesRegex("g{4,5}R#g{4,5}"));
-  EXPECT_EQ(Controller()
-                .GetBoard()
-                .FindBall([](const BallBase& ball) { return ball.Type() == BallType::Red; })
-                ->ObstacleType(),
-            BallObstacle::Chain1);
+  EXPECT_EQ(red()->ObstacleType(), BallObstacle::Chain1);
+  EXPECT_EQ(emitter.CurBallType(), BallType::Bomb);
+
+  const int redIndex = static_cast<int>(Chain().find('R'));
+  ShootAhead(redIndex);
+  driver.RunSeconds(2);
+  EXPECT_EQ(red()->ObstacleType(), BallObstacle::None);
   EXPECT_EQ(emitter.CurBallType(), BallType::Red);
+  EXPECT_EQ(emitter.ArmedBombs(), 0);
   EXPECT_EQ(Controller().remainSteps, 20);
 }
 

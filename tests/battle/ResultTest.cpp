@@ -33,6 +33,22 @@ TEST_F(ResultTest, GoalsAreCountedWhenTheirFlightLands) {
   EXPECT_EQ(Controller().State(), GameState::Pass);
 }
 
+TEST_F(ResultTest, TheSweepAfterAPassTakesABallAStepAndLeavesStones) {
+  level.row.LevelType = LevelType::ClearSpecificFixed;
+  level.row.ClearBalls = {{BallType::Red, 2}};
+  Start("GBYG#BYRRGB", "R");
+  ShootBehind(7);
+  RunUntilState(GameState::Pass);
+  const GamePathManager& track = *Controller().GetBoard().Tracks().front();
+  ASSERT_EQ(Chain(), "GBYG#BYGB");
+  Controller().ClearAllBallTask();
+  for (int left = 8; left > 1; --left) {
+    ASSERT_EQ(track.allBalls.Count(), left);
+    driver.RunFrames(1);
+  }
+  EXPECT_EQ(Chain(), "#");
+}
+
 TEST_F(ResultTest, SpentShotsLoseTheLevelAndRevivesGiveMore) {
   level.row.Steps = 1;
   Start("RGB", "R");

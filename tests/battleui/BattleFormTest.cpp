@@ -5,6 +5,7 @@
 #include "config/GlobalDataTable.h"
 #include "framework/resource/EnumToResUtil.h"
 #include "framework/values/StringUtil.h"
+#include "host/core/Time.h"
 #include "playerdata/records/LocalSettingData.h"
 
 namespace orvane {
@@ -105,6 +106,8 @@ TEST_F(BattleFormTest, LockedAndRefusedPropsCostNothing) {
 
 TEST_F(BattleFormTest, APropOutOfStockIsBoughtWhileTheBattleWaits) {
   StartWithProps();
+  EXPECT_TRUE(IsShown("BattleForm.iceBtn.amountObj") && IsShown("BattleForm.iceBtn.buyIconObj"));
+  EXPECT_EQ(TextOf("BattleForm.iceBtn.amountText"), DigitToString(0));
   const int price = BuyPropForm::GetPropPrice(PropType::Ice);
   Data::SetUserCoin(2 * price);
   driver.Run("tap BattleForm.iceBtn");
@@ -116,6 +119,7 @@ TEST_F(BattleFormTest, APropOutOfStockIsBoughtWhileTheBattleWaits) {
   EXPECT_EQ(Data::UserCoin(), price);
   EXPECT_EQ(Data::IcePropCount(), 1);
   EXPECT_EQ(TextOf("BattleForm.iceBtn.amountText"), DigitToString(1));
+  EXPECT_FALSE(IsShown("BattleForm.iceBtn.buyIconObj"));
   EXPECT_EQ(Controller().State(), GameState::Normal);
 
   driver.Run("tap BattleForm.laserBtn");
@@ -141,6 +145,28 @@ TEST_F(BattleFormTest, ThePauseFormHoldsTheBattleAndItsTouches) {
   driver.Run("gone PauseForm");
   EXPECT_EQ(Controller().State(), GameState::Normal);
   EXPECT_EQ(Controller().remainSteps, 20);
+}
+
+// As a phone suspends a game in the background, a minimised window plays no part of the level unattended.
+TEST_F(BattleFormTest, AMinimisedWindowStopsTheClockAndComesBackPaused) {
+  level.row.LevelType = LevelType::TimePersist;
+  level.row.PersistTime = 60;
+  level.row.ForwardSpeed = 0.5f;
+  Start("RGBY", "R");
+  const double now = Time::Now();
+  const float front = Ball(0).Pos;
+  driver.GetEngine().SetSuspended(true);
+  driver.RunSeconds(90);
+  EXPECT_EQ(Time::Now(), now);
+  EXPECT_EQ(Ball(0).Pos, front);
+
+  driver.GetEngine().SetSuspended(false);
+  Await("PauseForm");
+  EXPECT_EQ(Controller().State(), GameState::Pause);
+  EXPECT_EQ(Ball(0).Pos, front);
+  DoubleTap("PauseForm.stopPauseBtn");
+  driver.Run("gone PauseForm");
+  EXPECT_EQ(Controller().State(), GameState::Normal);
 }
 
 }  // namespace

@@ -119,6 +119,18 @@ TEST_F(EditorTest, AMapIsDrawnWithThePointerAloneAndPlays) {
   EXPECT_EQ(GameController::Ins()->GetEmitter()->Node().Position(), map->EmitterPos->ToVector3());
 }
 
+TEST_F(EditorTest, ALayoutChosenAgainHasOnlyItsNewHandles) {
+  Press("createLevelButton");
+  ChooseLayout("Default");
+  ChooseLayout("ChangePos");
+  EXPECT_FALSE(Driver::FindComponent("EmitterHelper"));
+  ChooseLayout("ChangePos");
+  Drag({0, 0}, {-2, -2.5f});
+  Drag({2.2f, 1.8f}, {1, -2.5f});
+  Press("SaveBtn");
+  EXPECT_THAT(Stored(1)->ChangePos, ElementsAre(IsAt(-2, -2.5f), IsAt(1, -2.5f)));
+}
+
 TEST_F(EditorTest, PointsAreInsertedBentAndDeleted) {
   Press("createLevelButton");
   Press("createPathBtn");

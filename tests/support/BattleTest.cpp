@@ -30,7 +30,10 @@ void BattleTest::Start(std::string_view chain, std::string_view shots) {
   RunUntilState(GameState::Normal);
   // Out of the entrance, so that every ball can be hit.
   if (level.row.LevelType == LevelType::ClearAllFixed) {
-    for (const auto& track : Controller().GetBoard().Tracks()) track->allBalls.Rear()->Pos = 2;
+    for (const auto& track : Controller().GetBoard().Tracks()) {
+      const float shift = 2 - track->allBalls.Rear()->Pos;
+      for (BallBase& ball : track->allBalls) ball.Pos += shift;
+    }
   }
   driver.RunFrames(3);
 }

@@ -10,17 +10,15 @@
 #include <span>
 #include <thread>
 
-#include "battle/controller/GameController.h"
 #include "config/GlobalDataTable.h"
 #include "drive/StartLevel.h"
-#include "drive/bot/Bot.h"
-#include "host/core/Time.h"
+#include "drive/bot/BotRun.h"
 
 namespace orvane {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: orvane-autoplay [--levels A-B] [--runs N] [--seed S] [--player bot|random]\n";
+    "usage: orvane-autoplay [--levels A-B] [--runs N] [--seed S] [--player bot|random] [--jobs N]\n";
 
 struct Options {
   int firstLevel = 0;
@@ -28,15 +26,10 @@ struct Options {
   int runs = 20;
   uint64_t seed = 1;
   Bot::Skill skill = Bot::Skill::Careful;
+  unsigned jobs = std::max(std::thread::hardware_concurrency(), 1u);
 };
 
-// A run whose process dies stays stuck.
-struct Run {
-  enum class Outcome { Stuck, Lost, Won };
-
-  Outcome outcome = Outcome::Stuck;
-  float seconds = 0;
-};
+using Run = BotRun;
 
 Options ParseOptions(std::span<char*> words) {
   Options options;
@@ -53,6 +46,8 @@ Options ParseOptions(std::span<char*> words) {
       options.seed = std::stoull(value);
     } else if (name == "--player" && (value == "bot" || value == "random")) {
       options.skill = value == "bot" ? Bot::Skill::Careful : Bot::Skill::Random;
+    } else if (name == "--jobs" && std::stoi(value) > 0) {
+      options.jobs = std::stoi(value);
     } else {
       throw std::invalid_argument(fmt::format("cannot use {} {}", name, value));
     }
@@ -72,15 +67,9 @@ std::vector<LevelsData> ReadLevels(const Options& options) {
 }
 
 Run PlayOnce(const Options& options, int level, int run) {
-  const uint64_t seed =
-      RandomStream(RandomStream(options.seed).Next() + (uint64_t(level) << 32) + run).Next();
+  const uint64_t seed = BotRun::SeedOf(options.seed, level, run);
   try {
-    Driver driver({.seed = seed});
-    StartLevel(driver, level);
-    const double start = Time::Now();
-    if (!Bot(driver, options.skill).Play()) throw DriveError("it did not end");
-    const bool isWon = GameController::Ins()->State() == GameState::Pass;
-    return {isWon ? Run::Outcome::Won : Run::Outcome::Lost, static_cast<float>(Time::Now() - start)};
+    return BotRun::Play(level, seed, options.skill);
   } catch (const std::exception& error) {
     fmt::print(stderr, "level {} with the driver's seed {}: {}\n", level, seed, error.what());
     return {};
@@ -100,7 +89,7 @@ std::span<T> MakeShared(size_t count) {
 std::span<Run> PlayAll(const Options& options, const std::vector<LevelsData>& levels) {
   const std::span<Run> runs = MakeShared<Run>(levels.size() * options.runs);
   std::atomic<size_t>& next = MakeShared<std::atomic<size_t>>(1).front();
-  for (unsigned worker = 0; worker < std::max(std::thread::hardware_concurrency(), 1u); ++worker) {
+  for (unsigned worker = 0; worker < options.jobs; ++worker) {
     const pid_t child = fork();
     if (child < 0) throw std::runtime_error("cannot start a worker");
     if (child > 0) continue;
@@ -116,13 +105,15 @@ std::span<Run> PlayAll(const Options& options, const std::vector<LevelsData>& le
 
 void PrintRow(const LevelsData& level, std::span<const Run> runs) {
   std::vector<float> seconds;
+  int jumps = 0;
   for (const Run& run : runs) {
     if (run.outcome != Run::Outcome::Stuck) seconds.push_back(run.seconds);
+    jumps += run.jumps;
   }
   std::ranges::sort(seconds);
-  fmt::print("{},{},{},{},{:.1f},{}\n", level.Id, static_cast<int>(level.LevelDifficulty), runs.size(),
+  fmt::print("{},{},{},{},{:.1f},{},{}\n", level.Id, static_cast<int>(level.LevelDifficulty), runs.size(),
              std::ranges::count(runs, Run::Outcome::Won, &Run::outcome),
-             seconds.empty() ? 0 : seconds[seconds.size() / 2], runs.size() - seconds.size());
+             seconds.empty() ? 0 : seconds[seconds.size() / 2], runs.size() - seconds.size(), jumps);
 }
 
 }  // namespace
@@ -134,7 +125,7 @@ int main(int argc, char** argv) {
     const Options options = ParseOptions({argv + 1, argv + argc});
     const std::vector<LevelsData> levels = ReadLevels(options);
     const std::span<const Run> runs = PlayAll(options, levels);
-    fmt::print("level,difficulty,runs,wins,median_seconds,stuck\n");
+    fmt::print("level,difficulty,runs,wins,median_seconds,stuck,jumps\n");
     for (size_t i = 0; i < levels.size(); ++i)
       PrintRow(levels[i], runs.subspan(i * options.runs, options.runs));
     return 0;

@@ -131,6 +131,7 @@ void Driver::RunFrames(int frames) {
         std::max(m_LongestFrameSeconds,
                  std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     CheckForErrors();
+    if (m_AfterFrame) m_AfterFrame();
   }
 }
 

@@ -96,6 +96,8 @@ class Driver {
   Engine& GetEngine() { return *m_Engine; }
   // For choices of the script's own, which must not draw on the game's random source.
   RandomStream& Dice() { return m_Dice; }
+  // Called after every frame; one at a time.
+  void AfterEveryFrame(std::function<void()> watch) { m_AfterFrame = std::move(watch); }
 
  private:
   void Record(std::string line);
@@ -108,6 +110,7 @@ class Driver {
   std::string m_LastError;
   int m_ReportedErrors = 0;
   double m_LongestFrameSeconds = 0;
+  std::function<void()> m_AfterFrame;
   std::optional<ScratchFolder> m_TemporarySaves;
   std::optional<ScriptedActivity> m_Activity;
   std::optional<Engine> m_Engine;

@@ -75,6 +75,11 @@ const DriveCommand kFocus("focus", [](Driver& driver, DriveArguments& arguments)
   driver.GetEngine().SetFocus(arguments.Word() != "off");
 });
 
+// A minimised window runs no frames, so `run` then lets no game time pass.
+const DriveCommand kWindow("window", [](Driver& driver, DriveArguments& arguments) {
+  driver.GetEngine().SetSuspended(arguments.Word() == "minimised");
+});
+
 const DriveCommand kPrint("print", [](Driver& driver, DriveArguments& arguments) {
   const SceneObject& target = driver.Find(arguments.Word());
   const auto* field = target.Get<InputField>();

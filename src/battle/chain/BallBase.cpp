@@ -70,6 +70,13 @@ void BallBase::SetObstacleType(BallObstacle obstacle) {
 
 void BallBase::Move() { Pos += m_MoveSpeed * Time::kPhysicsStep; }
 
+void BallBase::MoveWith(const BallBase& carrier, float pos) {
+  constexpr float kCatchUp = 0.02f;
+  const float reach =
+      std::max(std::abs(m_MoveSpeed), std::abs(carrier.Speed())) * Time::kPhysicsStep + kCatchUp;
+  Pos = std::clamp(pos, m_StepStartPos - reach, m_StepStartPos + reach);
+}
+
 void BallBase::OnShow(const UserData& info) {
   const auto& args = info.As<BallPoolArgs>();
   Reset(args);

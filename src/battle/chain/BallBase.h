@@ -60,6 +60,11 @@ class BallBase : public BattleObject, public ChainLink {
   void SetColliderEnabled(bool enabled);
   // One physics step at its speed.
   void Move();
+  // Towards a place that a neighbour gives it, going no further in a physics step than the faster of the two
+  // goes, plus a little: a place that has leapt is reached over a few steps.
+  void MoveWith(const BallBase& carrier, float pos);
+  // Where the step began, for MoveWith.
+  void BeginStep() { m_StepStartPos = Pos; }
 
   // A ball without a state machine (a shot that has not settled) stays as it is.
   template <class TState>
@@ -70,7 +75,11 @@ class BallBase : public BattleObject, public ChainLink {
   bool IsIn() const {
     return m_FsmMgr.IsIn<TState>();
   }
-  void StepState() { m_FsmMgr.FixedUpdate(); }
+  // One physics step of its motion.
+  virtual void StepState() { m_FsmMgr.FixedUpdate(); }
+  // Whether a linked ball ahead of it is moved with it. A shot gliding in does so only once it has joined
+  // the ball behind it.
+  bool PushesAhead() const { return IsStartMove || (IsContinuousWithNextLogic && Behind()); }
   void UpdatePosAndRotation();
   // Its two halves: the physics step needs the place, and only the picture needs the turn and the layer.
   void UpdatePos();
@@ -131,6 +140,7 @@ class BallBase : public BattleObject, public ChainLink {
   BallType m_CurType{};
   BallObstacle m_ObstacleType{};
   float m_MoveSpeed = 0;
+  float m_StepStartPos = 0;
   uint32_t m_Stint = 0;  // Counts the times it has left a track.
 };
 

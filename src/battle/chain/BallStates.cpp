@@ -31,14 +31,15 @@ bool IsTargetBall(const BallBase& ball, GameState state) {
   const BallBase* behind = ball.Behind();
   if (!IsReversing(state)) return !behind || (!behind->IsStartMove && !behind->Behind());
 
-  if (behind && ball.IsContinuousWithNextLogic) return false;
+  // A shot that glides in behind the segment trails it, and pulls nothing.
+  if (behind && ball.IsContinuousWithNextLogic && behind->PushesAhead()) return false;
   for (const BallBase* ahead = ball.Ahead(); ahead; ahead = ahead->Ahead()) {
     if (!ahead->IsContinuousWithNextLogic) return false;
   }
   return true;
 }
 
-float DrivingSpeed(const BallBase& ball, GameController& controller) {
+float DrivingSpeed(const BallBase& ball, const GameController& controller) {
   const GameNumericalData& numbers = GlobalDataTable::Numbers();
   const GameState state = controller.State();
   switch (state) {
@@ -52,10 +53,11 @@ float DrivingSpeed(const BallBase& ball, GameController& controller) {
     default: break;
   }
 
-  if (ball.Track().IsLessBallAccelerate()) {
-    if (state == GameState::VaryBallPause || state == GameState::VaryBallTurnBack) controller.SetNormal();
-    return numbers.InitialBallEnterSpeed;
-  }
+  // A refill hurries the chain, except while an effect holds it: the effect keeps its time, and the hurry
+  // waits for it.
+  const bool isHeld =
+      state == GameState::Ice || state == GameState::VaryBallPause || state == GameState::VaryBallTurnBack;
+  if (ball.Track().IsLessBallAccelerate() && !isHeld) return numbers.InitialBallEnterSpeed;
   switch (state) {
     case GameState::Normal:
       return controller.IsFinalDeceleration() ? numbers.FinalDecelerationSpeed
@@ -69,9 +71,9 @@ float DrivingSpeed(const BallBase& ball, GameController& controller) {
 // A ball that does not drive is pushed by the one behind, or waits for it.
 void MoveForward(BallBase& ball) {
   const BallBase* behind = ball.Behind();
-  const bool isPushed = ball.IsContinuousWithNextLogic && behind && behind->IsStartMove;
-  if (isPushed) ball.Pos = behind->Pos + kSpacing;
+  const bool isPushed = ball.IsContinuousWithNextLogic && behind && behind->PushesAhead();
   ball.SetSpeed(isPushed ? behind->Speed() : 0);
+  if (isPushed) ball.MoveWith(*behind, behind->Pos + kSpacing);
 }
 
 void RejoinChain(BallBase& ball) {

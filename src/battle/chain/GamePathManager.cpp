@@ -1,5 +1,6 @@
 #include "battle/chain/GamePathManager.h"
 
+#include "battle/chain/BallStates.h"
 #include "battle/chain/FixEmitterBallEventArgs.h"
 #include "battle/controller/GameController.h"
 #include "battle/track/BallPath.h"
@@ -29,8 +30,8 @@ bool FeedsIn(GameState state) {
 // Balls in different states move each by itself, and would overlap in the step in which they meet.
 void KeepClearOfBallBehind(BallBase& ball) {
   const BallBase* behind = ball.Behind();
-  if (behind && behind->IsStartMove && ball.IsStartMove)
-    ball.Pos = std::max(ball.Pos, behind->Pos + BallBase::kSpacing);
+  if (behind && behind->IsStartMove && ball.IsStartMove && ball.Pos < behind->Pos + BallBase::kSpacing)
+    ball.MoveWith(*behind, behind->Pos + BallBase::kSpacing);
 }
 
 }  // namespace
@@ -41,7 +42,7 @@ GamePathManager::GamePathManager(BallPath& path, const LevelsData& level, int in
 BallPath& GamePathManager::Path() const { return *m_BallPath; }
 
 bool GamePathManager::IsPathClear() const {
-  return m_Queue.GetCurBallTypeListCount() == 0 && allBalls.IsEmpty();
+  return m_Queue.GetCurBallTypeListCount() == 0 && allBalls.IsEmpty() && backBalls.empty();
 }
 
 BallBase* GamePathManager::FrontUnlessStone() const {
@@ -64,6 +65,7 @@ void GamePathManager::Update() {
 }
 
 void GamePathManager::FixedUpdate() {
+  for (BallBase& ball : allBalls) ball.BeginStep();
   // A step may remove its ball. When it takes the ball ahead too, the walk ends there, and the segment beyond
   // the new gap stands still for this one step.
   for (BallBase* ball = allBalls.Rear(); ball && ball->IsInChain();) {
@@ -101,7 +103,16 @@ bool GamePathManager::HasNothingToFeed() const {
   return m_levelsData.LevelType == LevelType::ClearAllFixed && m_Queue.GetCurBallTypeListCount() == 0;
 }
 
+bool GamePathManager::IsKnockedBack() const {
+  for (const BallBase& ball : allBalls) {
+    if (ball.IsIn<ComboGoBackState>()) return true;
+  }
+  return false;
+}
+
 void GamePathManager::Feed() {
+  // A ball that a knock-back pushed out would be pushed out again at once.
+  if (!backBalls.empty() && IsKnockedBack()) return;
   if (!backBalls.empty()) {
     BallBase& ball = *backBalls.back();
     backBalls.pop_back();
@@ -153,7 +164,6 @@ Task<> GamePathManager::Revive() {
 Task<> GamePathManager::EliminateAllBalls() {
   while (BallBase* ball = FrontUnlessStone()) {
     ball->GamePassEliminate();
-    co_await NextPhysicsStep();
     co_await NextPhysicsStep();
   }
 }

@@ -19,6 +19,7 @@ class GamePathManager : public Object {
   bool IsLoadingBall() const { return isLoadingBall; }
   // The chain is so short that it hurries until it has grown.
   bool IsLessBallAccelerate() const { return isLessBallAccelerate; }
+  // Nothing is left to come, on the track or parked before it.
   bool IsPathClear() const;
   bool CalculateIsFinialDeceleration() const;
 
@@ -39,6 +40,7 @@ class GamePathManager : public Object {
  private:
   bool HasRoomAtEntrance() const;
   bool HasNothingToFeed() const;
+  bool IsKnockedBack() const;
   void Feed();
   void SpawnBall();
   void JoinRear(BallBase& ball);

@@ -111,7 +111,22 @@ Task<> EditorMapDrawer::DrawEmitter() {
 Task<> EditorMapDrawer::CreateEmitter(EmitterType emitterType) {
   m_LevelPointsData->EmitterType = emitterType;
   m_Field->Select(nullptr, 0);
+  HideLayout();
   return ShowLayout({{0, 0, 0}, {2, 2, 0}});
+}
+
+// The handles of the layout shown before, which would otherwise stay and be saved with the new one.
+void EditorMapDrawer::HideLayout() {
+  EntityComponent& entities = GameEntry::Entity();
+  const auto hide = [&entities](auto& handles) {
+    for (EntityBase* handle : handles) {
+      if (handle) entities.HideEntity(handle);
+    }
+    handles.clear();
+  };
+  hide(m_EmitterPosChangers);
+  hide(m_EmitterMovPosHelpers);
+  if (EntityBase* grip = std::exchange(m_EmitterHelper, {})) entities.HideEntity(grip);
 }
 
 Task<> EditorMapDrawer::ShowLayout(std::vector<Vec3> points) {

@@ -23,7 +23,7 @@ class EditorMapDrawer final : public MapDrawer {
   void CreatNewPath();
   // Undoes every split.
   void Refresh();
-  // Makes this the map's layout. Spots and patrol points are added to those there are.
+  // Makes this the map's layout, with new handles in the place of those shown.
   Task<> CreateEmitter(EmitterType emitterType);
   void ChangeEmitterPos(Vec3 pos);
   // Writes the tracks and the current layout into the map.
@@ -34,6 +34,7 @@ class EditorMapDrawer final : public MapDrawer {
   void DropDeletedPaths();
   void AddPoint(Vec3 position);
   Task<> ShowLayout(std::vector<Vec3> points);
+  void HideLayout();
   void KeepEmitterOnFirstSpot();
 
   Handle<EditorField> m_Field;

@@ -52,6 +52,7 @@ void Emitter::OnShow(const UserData& info) {
   SetLineOfSightOn(false);
   SetIsLaser(false);
   m_LastShootTime.reset();
+  m_ArmedBombs = 0;
 
   const bool holdsBalls = info.As<LevelType>() != LevelType::Editor;
   curBall->Node().SetActive(holdsBalls);
@@ -110,8 +111,11 @@ void Emitter::FireBall(Vec3 target) {
   ShootBall* shot = nullptr;
   if (m_CurBallType == BallType::Bomb) {
     shot = GameEntry::ObjectPool().Spawn<BombBall>(args);
-    m_CurBallType = m_TempBallType;
-    bombIdleEffect->SetActive(false);
+    if (--m_ArmedBombs <= 0) {
+      m_ArmedBombs = 0;
+      m_CurBallType = m_TempBallType;
+      bombIdleEffect->SetActive(false);
+    }
   } else {
     GameController::Ins()->OnShoot();
     shot = GameEntry::ObjectPool().Spawn<ShootBall>(args);
@@ -149,7 +153,9 @@ void Emitter::ExchangeBall() {
   RefreshBall();
 }
 
+// A bomb armed while another is still armed waits for its turn.
 void Emitter::BombPre() {
+  ++m_ArmedBombs;
   if (m_CurBallType != BallType::Bomb) m_TempBallType = std::exchange(m_CurBallType, BallType::Bomb);
   RefreshBall();
   bombIdleEffect->SetActive(true);

@@ -31,6 +31,7 @@ class Emitter final : public EntityBase {
   void ExchangeBall();
 
   void BombPre();
+  int ArmedBombs() const { return m_ArmedBombs; }
   bool CanUseLaser() const { return m_CurBallType != BallType::Bomb; }
   bool IsLaser() const { return m_IsLaser; }
   void SetLaser() { SetIsLaser(true); }
@@ -68,6 +69,7 @@ class Emitter final : public EntityBase {
   BallType m_CurBallType{};
   BallType m_NextBallType{};
   BallType m_TempBallType{};  // Set aside while a bomb is armed.
+  int m_ArmedBombs = 0;
   bool m_IsLaser = false;
   Tween m_CurBallTween;
 };

@@ -25,6 +25,13 @@ SceneObject* ObjectAt(Vec3 point) {
   return colliders.empty() ? nullptr : &colliders.front()->Node();
 }
 
+bool IsOnEmitterOrSpot(Vec3 point) {
+  return std::ranges::any_of(Physics::OverlapPoint(point), [](const Collider* collider) {
+    const Layer layer = collider->Node().GetLayer();
+    return layer == BattleLayers::kEmitter || layer == BattleLayers::kEmitterPosChanger;
+  });
+}
+
 std::string Text(Vec3 point) { return fmt::format("({:.2f}, {:.2f}, {:.2f})", point.x, point.y, point.z); }
 
 void LogRelease(Vec3 point, const SceneObject* touched, const Emitter& emitter, const EmitterPosChanger* spot,
@@ -60,8 +67,9 @@ void EmitterController::OnDisable() {
   if (GameEntry::IsInitialized()) GameEntry::Event().UnsubscribeAll(this);
 }
 
+// A press on a ball aims as well, since that is where a player aims.
 void EmitterController::OnPointerDown(const PointerEvent&) {
-  if (!HasEmitter() || ObjectAt(PointerOnField())) return;
+  if (!HasEmitter() || IsOnEmitterOrSpot(PointerOnField())) return;
   m_Emitter->Refresh(PointerOnField());
   m_Emitter->SetLineOfSightOn(true);
 }

@@ -17,6 +17,7 @@ constexpr float kFirstHittablePos = 1.65f * BallBase::BallRadius;
 constexpr float kRoomNeeded = 2 * BallBase::kSpacing;
 constexpr float kGlideSeconds = 0.25f;
 constexpr float kSoftGlideSeconds = 0.15f;
+constexpr float kLongestWaitForRoom = 1;
 constexpr int kFlightLayer = 300;
 
 // Grass and sand give way to a shot.
@@ -81,13 +82,20 @@ Task<> ShootBall::EnterTrackAnimNew(BallBase* hit, bool isForward) {
   View().Show(Type(), hit->View().RollPhase());
   SetSpeed(hit->Speed());
   JoinTrack(hit->Track());
-  IsContinuousWithNextLogic = hit->IsContinuousWithNextLogic;
   const float seconds = IsSoft(hit) ? Replace(*hit, isForward)
                         : isForward ? InsertAhead(*hit)
                                     : InsertBehind(*hit);
+  // It belongs to a segment only once it touches it; a link copied from elsewhere would pull it there.
+  IsContinuousWithNextLogic = Behind() && IsContinuousWithNext();
+  if (Ahead() && Ahead()->Pos - Pos <= kSpacing + kContactTolerance)
+    Ahead()->IsContinuousWithNextLogic = true;
 
+  // The chain moves the slot in its physics step; the glide only draws the shot towards it. It ends once the
+  // neighbours have made room, so that nothing has to move at the hand-over; a chain too fast to open the
+  // room is not waited for long, and then closes up over a few steps.
   const Vec3 start = Node().Position();
-  for (float elapsed = 0; elapsed < seconds;) {
+  BeginStep();
+  for (float elapsed = 0; elapsed < seconds || (IsMakingRoom() && elapsed < seconds + kLongestWaitForRoom);) {
     elapsed += Time::kPhysicsStep;
     KeepToSlot();
     const float t = Clamp01(elapsed / seconds);
@@ -97,7 +105,6 @@ Task<> ShootBall::EnterTrackAnimNew(BallBase* hit, bool isForward) {
   }
 
   ReleaseNeighbours();
-  KeepToSlot();
   StartStates();
   UpdatePosAndRotation();
   HighQualityBallsClear(0);
@@ -107,7 +114,10 @@ float ShootBall::InsertAhead(BallBase& hit) {
   Log::Info("前插");
   Track().allBalls.InsertAhead(hit, *this);
   Pos = hit.Pos + kSpacing;
-  if (!Ahead() || Ahead()->Pos - hit.Pos >= kRoomNeeded) return kGlideSeconds;
+  if (!Ahead() || Ahead()->Pos - hit.Pos >= kRoomNeeded) {
+    if (Ahead() && !Ahead()->IsContinuousWithNext()) Ahead()->IsContinuousWithNextLogic = false;
+    return kGlideSeconds;
+  }
   if (!IsSoft(Ahead())) return MakeRoom(*Ahead(), hit);
   Ahead()->Eliminate(true);
   return kGlideSeconds;
@@ -124,9 +134,11 @@ float ShootBall::InsertBehind(BallBase& hit) {
   // Grass still in the entrance cannot be removed, so it needs room like any other ball.
   if (!IsSoft(Behind()) || !Behind()->IsInPlay()) {
     Log::Info("前移");
+    Pos = Behind()->Pos + kSpacing;
     return MakeRoom(hit, *Behind());
   }
   Log::Info("下一个球是草球，无需前移");
+  Pos = Behind()->Pos;
   Behind()->Eliminate(true);
   return kGlideSeconds;
 }
@@ -137,7 +149,6 @@ float ShootBall::Replace(BallBase& hit, bool isForward) {
   if (IsSoft(hit.Behind()) && hit.IsContinuousWithNextLogic) hit.Behind()->Eliminate(true);
   isForward ? Track().allBalls.InsertAhead(hit, *this) : Track().allBalls.InsertBehind(hit, *this);
   Pos = hit.Pos;
-  IsContinuousWithNextLogic = hit.IsContinuousWithNextLogic;
   hit.Eliminate(true);
   return kSoftGlideSeconds;
 }
@@ -157,16 +168,32 @@ void ShootBall::ReleaseNeighbours() {
   if (pushed && pushed->IsIn<NewBallAddState>()) pushed->ChangeState<NormalState>();
 }
 
-// The slot moves with the chain: it is pushed by the ball behind, or trails the ball ahead as the last of
-// all.
+bool ShootBall::IsMakingRoom() const {
+  const BallBase* pushed = m_Pushed.Get();
+  return pushed && pushed->IsIn<NewBallAddState>();
+}
+
+void ShootBall::StepState() {
+  if (IsStartMove) return BallBase::StepState();
+  if (IsInChain()) KeepToSlot();
+}
+
+// The slot moves with the segment that the shot joins: it is carried by the ball behind once it touches
+// that ball, and otherwise trails the ball ahead. It is kept both in the chain's step and after it, since the
+// ball that it trails moves in between.
 void ShootBall::KeepToSlot() {
-  BallBase* ahead = Ahead();
-  if (!Behind()) {
-    if (ahead && ahead->IsContinuousWithNextLogic) Pos = ahead->Pos - kSpacing;
-    return;
+  const BallBase* behind = Behind();
+  const BallBase* ahead = Ahead();
+  if (behind && (IsContinuousWithNextLogic || IsContinuousWithNext())) {
+    IsContinuousWithNextLogic = true;
+    SetSpeed(behind->Speed());
+    MoveWith(*behind, behind->Pos + kSpacing);
+  } else if (ahead && ahead->IsContinuousWithNextLogic && !ahead->IsIn<NewBallAddState>()) {
+    SetSpeed(ahead->Speed());
+    MoveWith(*ahead, ahead->Pos - kSpacing);
+  } else {
+    SetSpeed(0);
   }
-  if (IsContinuousWithNext()) Pos = Behind()->Pos + kSpacing;
-  if (ahead && !ahead->IsIn<NewBallAddState>()) ahead->Pos = std::max(ahead->Pos, Pos + kSpacing);
 }
 
 }  // namespace orvane

@@ -33,6 +33,8 @@ class ShootBall : public BallBase {
   float Replace(BallBase& hit, bool isForward);
   float MakeRoom(BallBase& ahead, BallBase& behind);
   void ReleaseNeighbours();
+  bool IsMakingRoom() const;
+  void StepState() override;
   void KeepToSlot();
 
   Vec2 m_Direction;

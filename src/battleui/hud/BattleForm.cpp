@@ -158,6 +158,11 @@ void BattleForm::OnClickPauseBtn() {
   if (controller.State() == GameState::Pause) GameEntry::UI().OpenUIForm<PauseForm>();
 }
 
+// A player who left the game finds the battle waiting, as on a phone. One that was paused stays as it was.
+void BattleForm::OnApplicationPause(bool isPaused) {
+  if (!isPaused && GameController::Ins()->State() != GameState::Pause) OnClickPauseBtn();
+}
+
 void BattleForm::OnShoot() { stepsPlate->OnShoot(); }
 
 void BattleForm::OnGameStartTimer(const GameTimerEventArgs& e) {

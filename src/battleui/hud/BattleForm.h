@@ -38,6 +38,7 @@ class BattleForm final : public GuiForm {
   void OnOpen(const UserData& userData) override;
   void OnClose(bool isShutdown, const UserData& userData, bool isPopStack) override;
   void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+  void OnApplicationPause(bool isPaused) override;
   void OpenAnim() override;
 
   void Subscribe();

@@ -32,7 +32,8 @@ void GameBtn::Refresh() {
   const int64_t count = UserDataManager::Data::GetPropCountByType(propType);
   const bool isCounted = m_IsUnLock && !m_IsUnLimit;
   unLimitObj->SetActive(m_IsUnLimit);
-  amountObj->SetActive(isCounted && count > 0);
+  // An empty stock shows its 0 too, beside the offer to buy.
+  amountObj->SetActive(isCounted);
   buyIconObj->SetActive(isCounted && count <= 0);
   amountText->SetText(StringUtil::DigitToString(count));
 }

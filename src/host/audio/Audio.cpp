@@ -199,4 +199,15 @@ Audio::Audio(bool openDevice) {
 
 Audio::~Audio() = default;
 
+void Audio::SetPaused(bool isPaused) {
+  if (!FindDevice()) return;
+  if (isPaused) {
+    Mix_Pause(-1);
+    Mix_PauseMusic();
+  } else {
+    Mix_Resume(-1);
+    Mix_ResumeMusic();
+  }
+}
+
 }  // namespace orvane

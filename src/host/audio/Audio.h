@@ -57,6 +57,9 @@ class Audio : public Service<Audio> {
   explicit Audio(bool openDevice);
   ~Audio();
 
+  // Holds every sound where it is, or lets them go on.
+  static void SetPaused(bool isPaused);
+
  private:
   friend class AudioAgent;
   struct Device;

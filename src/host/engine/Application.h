@@ -18,6 +18,8 @@ class Application : public Service<Application> {
   static bool IsQuitting() { return Get().m_IsQuitting; }
 
   static bool HasFocus() { return Get().m_HasFocus; }
+  // The window is minimised or hidden: no frame runs and nothing is heard.
+  static bool IsSuspended() { return Get().m_IsSuspended; }
   // When off, the game stands still while the window has no focus.
   static bool RunsInBackground() { return Get().m_RunsInBackground; }
   static void SetRunsInBackground(bool runs) { Get().m_RunsInBackground = runs; }
@@ -37,6 +39,7 @@ class Application : public Service<Application> {
   bool m_IsEditor;
   bool m_IsQuitting = false;
   bool m_HasFocus = true;
+  bool m_IsSuspended = false;
   bool m_RunsInBackground = true;
   bool m_NeverSleeps = true;
   int m_TargetFrameRate = 60;

@@ -76,6 +76,7 @@ void Engine::Run() {
 }
 
 void Engine::Step(float elapsedSeconds) {
+  if (Application::IsSuspended()) return;
   Services& services = *m_Services;
   services.input.BeginFrame();
   for (const InputEvent& event : std::exchange(services.posted, {})) services.router.Route(event);
@@ -94,6 +95,12 @@ void Engine::Post(InputEvent event) { m_Services->posted.push_back(std::move(eve
 void Engine::SetFocus(bool hasFocus) {
   if (std::exchange(m_Services->application.m_HasFocus, hasFocus) != hasFocus)
     Scene::Get().NotifyFocusChanged(hasFocus);
+}
+
+void Engine::SetSuspended(bool isSuspended) {
+  if (std::exchange(m_Services->application.m_IsSuspended, isSuspended) == isSuspended) return;
+  Audio::SetPaused(isSuspended);
+  Scene::Get().NotifyApplicationPause(isSuspended);
 }
 
 void Engine::Draw() {
@@ -130,6 +137,7 @@ void Engine::PollWindow() {
   WindowEvents events = WindowEvents::Poll(window);
   for (InputEvent& event : events.input) Post(std::move(event));
   if (events.focus) SetFocus(*events.focus);
+  if (events.isHidden) SetSuspended(*events.isHidden);
   if (events.isLowOnMemory) Scene::Get().NotifyLowMemory();
   if (events.isClosing) Application::Quit();
 }

@@ -41,6 +41,8 @@ class Engine {
   // Delivered at the start of the next frame.
   void Post(InputEvent event);
   void SetFocus(bool hasFocus);
+  // As a phone does with a game in the background: while suspended, Step does nothing.
+  void SetSuspended(bool isSuspended);
 
   // Draws the scene as it stands.
   void Draw();

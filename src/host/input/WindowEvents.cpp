@@ -37,6 +37,11 @@ WindowEvents WindowEvents::Poll(const Window& window) {
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) events.focus = true;
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) events.focus = false;
+        if (event.window.event == SDL_WINDOWEVENT_MINIMIZED || event.window.event == SDL_WINDOWEVENT_HIDDEN)
+          events.isHidden = true;
+        if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
+            event.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+          events.isHidden = false;
         break;
       case SDL_MOUSEMOTION: addPointer(PointerMove, event.motion.x, event.motion.y); break;
       case SDL_MOUSEBUTTONDOWN:

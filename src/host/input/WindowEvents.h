@@ -12,6 +12,7 @@ class Window;
 struct WindowEvents {
   std::vector<InputEvent> input;
   std::optional<bool> focus;
+  std::optional<bool> isHidden;  // Minimised or hidden, or back.
   bool isLowOnMemory = false;
   bool isClosing = false;
 

@@ -34,6 +34,9 @@ class Component : public Object {
   // A collider on this object has begun to overlap `other`.
   virtual void OnContact(Collider& /*other*/) {}
   virtual void OnFocusChanged(bool /*hasFocus*/) {}
+  // The window was minimised or hidden, as a phone sends a game to the background, or it has come back.
+  // Nothing else runs in between.
+  virtual void OnApplicationPause(bool /*isPaused*/) {}
   // The system asks for whatever can be loaded again.
   virtual void OnLayerChanged() {}
   virtual void OnLowMemory() {}

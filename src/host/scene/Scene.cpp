@@ -65,6 +65,7 @@ void Scene::NotifyRunning(auto hook, auto... arguments) {
 }
 
 void Scene::NotifyFocusChanged(bool hasFocus) { NotifyRunning(&Component::OnFocusChanged, hasFocus); }
+void Scene::NotifyApplicationPause(bool isPaused) { NotifyRunning(&Component::OnApplicationPause, isPaused); }
 void Scene::NotifyLowMemory() { NotifyRunning(&Component::OnLowMemory); }
 void Scene::NotifyQuit() { NotifyRunning(&Component::OnQuit); }
 

@@ -18,6 +18,7 @@ class Scene : public Service<Scene> {
   void RunPhysicsStepHooks();
   void RunFrameHooks();
   void NotifyFocusChanged(bool hasFocus);
+  void NotifyApplicationPause(bool isPaused);
   void NotifyLowMemory();
   void NotifyQuit();
   void FreeDestroyed() { m_Destroyed.clear(); }
