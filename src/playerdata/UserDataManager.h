@@ -77,6 +77,8 @@ class UserDataManager {
     static void GetAward(Awards awards, bool canDouble);
     // Shows the next reward that waits, unless one is showing; GetAwardForm calls it as it closes.
     static void ShowWaitingAward();
+    // While a procedure closes its forms, the rewards that wait stay for the next lobby to show.
+    static void HoldWaitingAwards(bool isHeld);
     // Shows awards that were granted earlier in GetAwardForm, likewise in turn.
     static void ShowGranted(Awards awards, bool canDouble);
     // Of the amounts, only energy fires OnPropAmountChangeEventArgs: the bars follow as the rewards fly in.

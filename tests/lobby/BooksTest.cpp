@@ -140,6 +140,22 @@ TEST_F(BooksTest, ARewardThatFindsTheFormBusyStillReachesItsBar) {
   ExpectBarsToShowTheSave();
 }
 
+// A reward waiting behind another is neither shown in the battle nor lost: the next lobby shows it.
+TEST_F(BooksTest, ARewardWaitingWhenTheLobbyClosesIsShownInTheNextLobby) {
+  Enter();
+  UserDataManager::Award::GetAward({{PropType::Bomb, 1}}, false);
+  UserDataManager::Award::GetAward({{PropType::Coin, 70}}, false);
+  Run("run 1");
+  ASSERT_EQ(FrontForm(), "GetAwardForm");
+  GameEntry::Event().Fire(ChangeProcedureEventArgs::Create("ProcedureGame"));
+  Run("run 2");
+  EXPECT_FALSE(IsOpen("GetAwardForm"));
+  GameEntry::Event().Fire(ChangeProcedureEventArgs::Create("ProcedureLobby"));
+  Run("run 0.1\nuntil LobbyForm");
+  AwaitUnmasked();
+  EXPECT_THAT(DismissPopUps(), testing::Contains("GetAwardForm"));
+}
+
 TEST_F(BooksTest, CoinsBuyUpgradesAndEnergyToTheLastCoin) {
   Enter();
   Tap("LevelUpTab");

@@ -63,7 +63,9 @@ void ProcedureGame::OnLeave(bool isShutdown) {
   BattlePools::Release();
   // The queue first: closing a form that it opened would bring on the next.
   GameEntry::UI().ClearStackWindows();
+  UserDataManager::Award::HoldWaitingAwards(true);
   GameEntry::UI().CloseAllLoadedUIForms();
+  UserDataManager::Award::HoldWaitingAwards(false);
 }
 
 }  // namespace orvane

@@ -66,6 +66,8 @@ Task<> ProcedureLobby::Enter() {
 
   co_await Until([&ui] { return ui.Manager().HasUIForm(TypeName<LobbyForm>()); });
   const Handle<LobbyForm> lobby = ui.GetUIForm<LobbyForm>();
+  // Rewards that were waiting when the last screen closed.
+  UserDataManager::Award::ShowWaitingAward();
   if (!awards.empty()) co_await FlyPassAwards(awards);
   if (bankCoins > 0) co_await PropFlyController::Ins()->LotsOfCoinToPiggyBankBtn({this, AnnounceBankCoins});
   while (CollectTask::IsStageFinished()) co_await lobby->GetCollectTaskReward();
@@ -112,7 +114,9 @@ void ProcedureLobby::OnLeave(bool isShutdown) {
   // The battle about to begin counts its balls for the period as it stands now.
   CollectTask::RestartIfExpired();
   GameEntry::UI().ClearStackWindows();
+  UserDataManager::Award::HoldWaitingAwards(true);
   GameEntry::UI().CloseAllLoadedUIForms();
+  UserDataManager::Award::HoldWaitingAwards(false);
 }
 
 }  // namespace orvane

@@ -29,6 +29,7 @@ constexpr const char* kUnknownProp = "PropType is not exist";
 PerRun<bool> s_IsCanGetNewReward;
 // Rewards granted while another was showing, to be shown in turn.
 PerRun<std::deque<GetAwardOpenArgs>> s_WaitingAwards;
+PerRun<bool> s_IsAwardsHeld;
 
 PlayerGameData& Game() { return UserDataManager::PlayerData().GameData; }
 LocalEnergyData& Energy() { return UserDataManager::LocalData<LocalEnergyData>(); }
@@ -135,11 +136,13 @@ void UserDataManager::Award::ShowGranted(Awards awards, bool canDouble) {
 }
 
 void UserDataManager::Award::ShowWaitingAward() {
-  if (s_WaitingAwards->empty() || GameEntry::UI().IsFormOpen<GetAwardForm>()) return;
+  if (*s_IsAwardsHeld || s_WaitingAwards->empty() || GameEntry::UI().IsFormOpen<GetAwardForm>()) return;
   GetAwardOpenArgs next = std::move(s_WaitingAwards->front());
   s_WaitingAwards->pop_front();
   GameEntry::UI().OpenUIForm<GetAwardForm>(std::move(next), UIGroup::TopMost);
 }
+
+void UserDataManager::Award::HoldWaitingAwards(bool isHeld) { *s_IsAwardsHeld = isHeld; }
 
 void UserDataManager::Award::GetAwardNoPop(const Awards& awards) {
   for (const auto& [type, amount] : awards) Grant(type, amount);
