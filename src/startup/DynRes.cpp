@@ -3,7 +3,9 @@
 #include <fmt/core.h>
 
 #include "host/content/Settings.h"
+#include "host/engine/Application.h"
 #include "host/tween/Tween.h"
+#include "host/ui/Button.h"
 #include "host/ui/Image.h"
 #include "host/ui/Text.h"
 #include "startup/states/LaunchStates.h"
@@ -25,6 +27,10 @@ void DynRes::DeclareFields(Fields& fields) {
   fields.Required("progressBar", progressBar);
   fields.Required("progressImage", progressImage);
   fields.Required("progressText", progressText);
+  fields.Required("errorWindow", errorWindow);
+  fields.Required("errorText", errorText);
+  fields.Required("quitButton", quitButton);
+  fields.Optional("downloadStallSeconds", downloadStallSeconds);
   fields.Optional("DynResServerUrl", DynResServerUrl);
   fields.Optional("PackageName", PackageName);
   fields.Optional("remoteManifest", remoteManifest);
@@ -32,6 +38,11 @@ void DynRes::DeclareFields(Fields& fields) {
 }
 
 void DynRes::OnCreate() {
+  quitButton->onClick.Add(this, [] { Application::Quit(); });
+  Console::Get().SetUnhandledHandler([self = Handle<DynRes>(this)](std::string_view reason) {
+    if (!self) throw std::logic_error("the loader is gone");
+    self->ShowStartError(reason);
+  });
   ReadSettings();
   m_FsmMgr
       .Create<StateRequestResInfo, StateInitPackage, StateUpdatePackageVersion, StateUpdatePackageManifest,
@@ -42,6 +53,23 @@ void DynRes::OnCreate() {
   } else {
     m_FsmMgr.Start<StateInitPackage>();
   }
+}
+
+void DynRes::OnDestroy() { Console::Get().SetUnhandledHandler(nullptr); }
+
+void DynRes::ShowStartError(std::string_view reason) {
+  if (IsShowingStartError()) return;
+  Console::Error(fmt::format("游戏无法启动：{}", reason));
+  loadingWindow->SetActive(true);
+  progressBar->SetActive(false);
+  errorText->SetText(fmt::format("原因：{}", reason));
+  errorWindow->SetActive(true);
+}
+
+void DynRes::OnStartScreenShown() {
+  if (IsShowingStartError()) return;
+  Console::Get().SetUnhandledHandler(nullptr);
+  loadingWindow->SetActive(false);
 }
 
 void DynRes::ReadSettings() {

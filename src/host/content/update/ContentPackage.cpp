@@ -7,6 +7,7 @@
 #include "host/content/Content.h"
 #include "host/content/update/PackageService.h"
 #include "host/content/update/RemoteManifest.h"
+#include "host/content/update/StartChecks.h"
 #include "host/core/Clock.h"
 #include "host/core/Console.h"
 #include "host/device/Files.h"
@@ -52,6 +53,8 @@ Task<PackageResult> ContentPackage::Attempt(Task<std::string> work) {
   PackageResult result;
   try {
     result = {.succeeded = true, .version = co_await work};
+  } catch (const DamagedPackage& error) {
+    result = {.isDamaged = true, .error = error.what()};
   } catch (const std::runtime_error& error) {
     result.error = error.what();
   }
@@ -61,6 +64,7 @@ Task<PackageResult> ContentPackage::Attempt(Task<std::string> work) {
 
 Task<std::string> ContentPackage::Open(PackageParameters parameters) {
   m_BuiltIn = Package::Open(parameters.builtInFolder, m_Name);
+  m_BuiltIn->CheckSizes();
   m_Parameters = std::move(parameters);
   Use(m_BuiltIn);
   co_return m_BuiltIn->Version();
@@ -84,11 +88,22 @@ Task<std::string> ContentPackage::Prepare(std::string version, float timeoutSeco
   }
   RemoteManifest::CheckName(version);
   if (!m_Parameters.remote) throw ContentError(fmt::format("Version {} is not built in", version));
+  if (m_Cache.IsRefused(version)) {
+    Console::Warning(
+        fmt::format("Version {} was refused before; the game stays on {}", version, m_BuiltIn->Version()));
+    Use(m_BuiltIn);
+    co_return m_BuiltIn->Version();
+  }
 
   std::optional<Candidate> candidate = FindCachedManifest(version);
   if (!candidate) {
-    candidate =
-        ReadManifest(co_await Fetch(Package::ManifestFileName(m_Name, version), "", timeoutSeconds), version);
+    std::string text = co_await Fetch(Package::ManifestFileName(m_Name, version), "", timeoutSeconds);
+    try {
+      candidate = ReadManifest(std::move(text), version);
+    } catch (const RefusedVersion& error) {
+      Refuse(version, error.what());
+      co_return m_BuiltIn->Version();
+    }
   }
   candidate->missing = co_await FindMissingFiles(candidate->package);
   m_Candidate = std::move(candidate);
@@ -122,7 +137,11 @@ ContentPackage::Candidate ContentPackage::ReadManifest(std::string text, std::st
 
 std::optional<ContentPackage::Candidate> ContentPackage::FindCachedManifest(std::string_view version) const {
   try {
-    if (auto text = m_Cache.FindManifest(version)) return ReadManifest(std::move(*text), version);
+    if (auto text = m_Cache.FindManifest(version)) {
+      Candidate candidate = ReadManifest(std::move(*text), version);
+      candidate.isProven = true;
+      return candidate;
+    }
   } catch (const ContentError& error) {
     Console::Warning(fmt::format("The cached manifest is not used: {}", error.what()));
   }
@@ -159,6 +178,13 @@ void ContentPackage::CheckInitialized() const {
 
 void ContentPackage::UseCandidate() {
   if (!m_Candidate) return;
+  if (!m_Candidate->isProven) {
+    try {
+      StartChecks::Prove(m_Candidate->package);
+    } catch (const ContentError& error) {
+      return Refuse(m_Candidate->package->Version(), error.what());
+    }
+  }
   // Only now, so that a manifest whose files never arrive is asked for again.
   try {
     m_Cache.StoreManifest(m_Candidate->package->Version(), m_Candidate->manifestText);
@@ -166,6 +192,16 @@ void ContentPackage::UseCandidate() {
     Console::Warning(error.what());
   }
   Use(m_Candidate->package);
+}
+
+void ContentPackage::Refuse(std::string_view version, std::string_view reason) {
+  Console::Error(fmt::format("The game will not start on version {}: {}", version, reason));
+  try {
+    m_Cache.Refuse(version);
+  } catch (const FileError& error) {
+    Console::Warning(error.what());
+  }
+  Use(m_InUse ? m_InUse : m_BuiltIn);
 }
 
 void ContentPackage::Use(std::shared_ptr<const Package> package) {

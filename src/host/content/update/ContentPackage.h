@@ -17,12 +17,14 @@ struct PackageParameters {
 
 struct PackageResult {
   bool succeeded = false;
+  bool isDamaged = false;  // The package's own files are not whole: trying again cannot help.
   std::string error;
   std::string version;  // The version that the operation found or dealt with.
 };
 
 // A content package through its versions: the built-in one, and newer ones from a content host. A version
-// replaces the one in use only once every file of it is on this machine. PackageService owns it.
+// replaces the one in use only once every file of it is on this machine and the game has been seen to start
+// on it (StartChecks); one that fails that is remembered and not fetched again. PackageService owns it.
 // The operations complete on a later frame and report failure in their result.
 class ContentPackage : public Object {
  public:
@@ -30,7 +32,8 @@ class ContentPackage : public Object {
 
   const std::string& Name() const { return m_Name; }
 
-  // Puts the built-in version in use. It may be repeated, also with other parameters.
+  // Puts the built-in version in use, once its files have the manifest's sizes. It may be repeated, also with
+  // other parameters.
   Task<PackageResult> Initialize(PackageParameters parameters);
   // `appendTime` gets the request past caches on the way.
   Task<PackageResult> RequestPackageVersion(bool appendTime, float timeoutSeconds);
@@ -46,6 +49,7 @@ class ContentPackage : public Object {
     std::shared_ptr<const Package> package;
     std::string manifestText;
     std::vector<PackageFile> missing;
+    bool isProven = false;  // A manifest is cached only once its version has been proven.
   };
 
   Task<PackageResult> Attempt(Task<std::string> work);
@@ -61,6 +65,7 @@ class ContentPackage : public Object {
   const PackageFile* FindBuiltIn(const PackageFile& file) const;
   void CheckInitialized() const;
   void UseCandidate();
+  void Refuse(std::string_view version, std::string_view reason);
   void Use(std::shared_ptr<const Package> package);
 
   std::string m_Name;

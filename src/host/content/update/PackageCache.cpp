@@ -17,6 +17,8 @@ bool Matches(const PackageFile& file, std::string_view bytes) {
 
 std::string ManifestName(std::string_view version) { return Digest::Sha256(version) + ".manifest"; }
 
+constexpr const char* kRefusedName = "refused";
+
 std::optional<std::string> TryRead(const std::string& path) {
   try {
     return Files::ReadText(path);
@@ -48,8 +50,25 @@ void PackageCache::StoreManifest(std::string_view version, std::string_view text
   Files::WriteText(m_Folder + "/" + ManifestName(version), text);
 }
 
+bool PackageCache::IsRefused(std::string_view version) const {
+  const std::optional<std::string> refused = TryRead(m_Folder + "/" + kRefusedName);
+  if (!refused) return false;
+  for (std::string_view rest = *refused; !rest.empty();) {
+    const std::string_view line = rest.substr(0, rest.find('\n'));
+    if (line == version) return true;
+    rest.remove_prefix(std::min(line.size() + 1, rest.size()));
+  }
+  return false;
+}
+
+void PackageCache::Refuse(std::string_view version) const {
+  if (IsRefused(version)) return;
+  const std::string path = m_Folder + "/" + kRefusedName;
+  Files::WriteText(path, TryRead(path).value_or("") + std::string(version) + "\n");
+}
+
 void PackageCache::KeepOnly(const Package& package) const {
-  std::set<std::string> used{ManifestName(package.Version())};
+  std::set<std::string> used{ManifestName(package.Version()), kRefusedName};
   for (const PackageFile& file : package.Files()) used.insert(file.sha256);
   for (const std::string& name : Files::List(m_Folder)) {
     if (!used.contains(name)) Files::Delete(m_Folder + "/" + name);

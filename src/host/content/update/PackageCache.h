@@ -25,7 +25,11 @@ class PackageCache {
   std::optional<std::string> FindManifest(std::string_view version) const;
   void StoreManifest(std::string_view version, std::string_view text) const;
 
-  // Deletes all but the files and the manifest of `package`.
+  // Versions that were refused for good, so that they are not fetched at every start.
+  bool IsRefused(std::string_view version) const;
+  void Refuse(std::string_view version) const;
+
+  // Deletes all but the files and the manifest of `package`, and the refused versions.
   void KeepOnly(const Package& package) const;
 
  private:
