@@ -1,0 +1,127 @@
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "host/content/Template.h"
+#include "host/device/Digest.h"
+#include "host/device/Files.h"
+#include "host/engine/Application.h"
+#include "host/scene/Scene.h"
+#include "host/ui/Text.h"
+#include "startup/ContentHost.h"
+#include "startup/DynRes.h"
+#include "support/StartScreenTest.h"
+
+namespace orvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A copy of the built-in package beside the program, whose files are links to the real ones until changed.
+class PackageCopy {
+ public:
+  PackageCopy() : m_Folder(Package::BuiltInFolder(name)), m_Manifest(nlohmann::json::parse(ManifestText())) {
+    fs::create_directory(m_Folder);
+    for (const auto& file : m_Manifest["files"]) {
+      const std::string fileName = file["name"];
+      fs::create_symlink(Package::BuiltInFolder(kDefaultPackageName) + "/" + fileName,
+                         m_Folder + "/" + fileName);
+    }
+    WriteManifest();
+  }
+  ~PackageCopy() { fs::remove_all(m_Folder); }
+
+  // As a copy that broke off, which the manifest does not know.
+  void CutShort(const std::string& fileName) {
+    const std::string text = ContentHost::BuiltInText(fileName);
+    Write(fileName, text.substr(0, text.size() / 2));
+  }
+
+  // As a build would have made it.
+  void Replace(const std::string& fileName, const std::string& text) {
+    Write(fileName, text);
+    for (auto& file : m_Manifest["files"]) {
+      if (file["name"] != fileName) continue;
+      file["size"] = text.size();
+      file["sha256"] = Digest::Sha256(text);
+    }
+    WriteManifest();
+  }
+
+  const std::string name = "Damaged" + std::to_string(getpid());
+
+ private:
+  static std::string ManifestText() {
+    return ContentHost::BuiltInText(
+        Package::ManifestFileName(kDefaultPackageName, ContentHost::BuiltInVersion()));
+  }
+
+  void Write(const std::string& fileName, const std::string& text) {
+    fs::remove(m_Folder + "/" + fileName);
+    Files::WriteText(m_Folder + "/" + fileName, text);
+  }
+
+  void WriteManifest() {
+    const std::string version = m_Manifest["version"];
+    Files::WriteText(m_Folder + "/" + Package::VersionFileName(name), version);
+    Files::WriteText(m_Folder + "/" + Package::ManifestFileName(name, version), m_Manifest.dump());
+  }
+
+  std::string m_Folder;
+  nlohmann::json m_Manifest;
+};
+
+std::string WithBindingMisspelt() {
+  std::string form = ContentHost::BuiltInText("LoadingForm.json");
+  return form.replace(form.find("\"startButton\""), 13, "\"startButon\"");
+}
+
+struct Damage {
+  const char* name;
+  void (*damage)(PackageCopy& copy);
+  const char* reason;
+};
+
+class DamagedPackageTest : public StartScreenTest, public testing::WithParamInterface<Damage> {
+ protected:
+  void SetUp() override {}
+  static DynRes& Loader() { return *Scene::Get().Root().GetInChildren<DynRes>(); }
+};
+
+// Never a frozen title: the game says why it cannot start, and its button quits.
+TEST_P(DamagedPackageTest, ShowsWhyItCannotStartAndQuits) {
+  PackageCopy copy;
+  GetParam().damage(copy);
+  driver.emplace(Driver::Options{.saves = saves.path, .launch = false});
+  Template("Scene", R"({"include": "LoadingScreen", "DynRes": {"PackageName": ")" + copy.name + R"("}})")
+      .Instantiate();
+  driver->RunUntil([] { return Loader().IsShowingStartError(); }, "the error screen");
+  EXPECT_THAT(Loader().errorText->GetText(), testing::HasSubstr(GetParam().reason));
+  EXPECT_FALSE(Loader().progressBar->IsActiveSelf());
+
+  driver->Run("run 1\ntap DynRes.quitButton");
+  EXPECT_TRUE(Application::IsQuitting());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Copies, DamagedPackageTest,
+    testing::Values(
+        Damage{"TableCutShort",
+               [](PackageCopy& copy) { copy.CutShort("gamemaindata_tbgamenumericaldata.json"); },
+               "gamemaindata_tbgamenumericaldata.json' has"},
+        Damage{"TemplateCutShort", [](PackageCopy& copy) { copy.CutShort("LobbyForm.json"); },
+               "LobbyForm.json' has"},
+        Damage{"ImageCutShort", [](PackageCopy& copy) { copy.CutShort("AtlasLobby_0.png"); },
+               "AtlasLobby_0.png' has"},
+        Damage{"MalformedTable",
+               [](PackageCopy& copy) { copy.Replace("sound_tbsounddata.json", R"([{"id": "one"}])"); },
+               "table 'sound_tbsounddata' cannot be loaded"},
+        Damage{"NoLevel", [](PackageCopy& copy) { copy.Replace("orvanelevel_tblevelsdata.json", "[]"); },
+               "the level table has no level"},
+        Damage{"MisspeltBinding",
+               [](PackageCopy& copy) { copy.Replace("LoadingForm.json", WithBindingMisspelt()); },
+               "there is no field 'startButon'"}),
+    [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace orvane
