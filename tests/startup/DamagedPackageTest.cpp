@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "host/content/Template.h"
+#include "host/device/Device.h"
 #include "host/device/Digest.h"
 #include "host/device/Files.h"
 #include "host/engine/Application.h"
@@ -18,6 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // A copy of the built-in package beside the program, whose files are links to the real ones until changed.
+// Its manifest is there under its own name, for the loader, and under the built-in one, as an update.
 class PackageCopy {
  public:
   PackageCopy() : m_Folder(Package::BuiltInFolder(name)), m_Manifest(nlohmann::json::parse(ManifestText())) {
@@ -49,6 +51,7 @@ class PackageCopy {
   }
 
   const std::string name = "Damaged" + std::to_string(getpid());
+  const std::string& Folder() const { return m_Folder; }
 
  private:
   static std::string ManifestText() {
@@ -63,13 +66,20 @@ class PackageCopy {
 
   void WriteManifest() {
     const std::string version = m_Manifest["version"];
-    Files::WriteText(m_Folder + "/" + Package::VersionFileName(name), version);
-    Files::WriteText(m_Folder + "/" + Package::ManifestFileName(name, version), m_Manifest.dump());
+    for (const std::string_view packageName : {std::string_view(name), kDefaultPackageName}) {
+      Files::WriteText(m_Folder + "/" + Package::VersionFileName(packageName), version);
+      Files::WriteText(m_Folder + "/" + Package::ManifestFileName(packageName, version), m_Manifest.dump());
+    }
   }
 
   std::string m_Folder;
   nlohmann::json m_Manifest;
 };
+
+std::string WithComponentRenamed() {
+  std::string gameCore = ContentHost::BuiltInText("GameCore.json");
+  return gameCore.replace(gameCore.find("\"SoundComponent\""), 16, "\"SoundPlayer\"");
+}
 
 std::string WithBindingMisspelt() {
   std::string form = ContentHost::BuiltInText("LoadingForm.json");
@@ -122,6 +132,38 @@ INSTANTIATE_TEST_SUITE_P(
                [](PackageCopy& copy) { copy.Replace("LoadingForm.json", WithBindingMisspelt()); },
                "there is no field 'startButon'"}),
     [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+
+// What the publishing tool asks before it writes an update.
+TEST(PackageCheckTest, TheGameRefusesWhatItsLoaderWouldRefuse) {
+  const auto check = [](const PackageCopy& copy) {
+    const std::string command =
+        Device::ProgramFolder() + "/orvane-drive --check-package " + copy.Folder() + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    for (char buffer[256]; fgets(buffer, sizeof buffer, pipe);) output += buffer;
+    return std::pair(pclose(pipe) == 0, output);
+  };
+  auto settings = nlohmann::json::parse(ContentHost::BuiltInText("Settings.json"));
+  settings["accountHost"] = "http://127.0.0.1:9";
+  const struct {
+    std::string file, text, reason;
+  } cases[] = {
+      {"Settings.json", settings.dump(), "changes the program's settings"},
+      {"GameCore.json", WithComponentRenamed(), "there is no component 'SoundPlayer'"},
+      {"sound_tbsounddata.json", "[{", "the tables cannot be loaded"},
+  };
+  EXPECT_EQ(check(PackageCopy()), std::pair(true, std::string("The game starts on this package.\n")));
+  for (const auto& bad : cases) {
+    PackageCopy copy;
+    copy.Replace(bad.file, bad.text);
+    const auto [starts, output] = check(copy);
+    EXPECT_FALSE(starts) << bad.file;
+    EXPECT_THAT(output, testing::HasSubstr(bad.reason)) << bad.file;
+  }
+  PackageCopy copy;
+  copy.CutShort("AtlasUI_0.png");
+  EXPECT_THAT(check(copy), testing::Pair(false, testing::HasSubstr("'AtlasUI_0.png' has")));
+}
 
 }  // namespace
 }  // namespace orvane

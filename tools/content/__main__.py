@@ -1,7 +1,9 @@
 """The command line: `python3 tools/content build|publish|sheet`."""
 
 import argparse
+import subprocess
 import sys
+import tempfile
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
@@ -26,6 +28,9 @@ def parse_arguments():
     publish = commands.add_parser("publish", help="write the folder for a static content host")
     publish.add_argument("output", type=Path, help="the folder to write")
     publish.add_argument("--host-version", type=int, default=1, help="the version of the loader's remoteManifest")
+    publish.add_argument(
+        "--game", type=Path, default=ROOT / "build/release/bin", help="the built game that the update is for"
+    )
 
     sheet = commands.add_parser("sheet", help="draw the sprites whose addresses match on one picture")
     sheet.add_argument("picture", type=Path, help="the PNG file to write")
@@ -34,10 +39,25 @@ def parse_arguments():
     return parser.parse_args()
 
 
+def check_starts(package, game):
+    """Refuses an update that the game would refuse: the game itself tries it, headless."""
+    program = game / "orvane-drive"
+    if not program.is_file():
+        raise ContentError(program, "is needed to check the update; build the game first")
+    with tempfile.TemporaryDirectory() as folder:
+        package.write(Path(folder))
+        result = subprocess.run([program, "--check-package", folder], capture_output=True, text=True)
+    if result.returncode != 0:
+        reason = result.stderr.strip().removeprefix("orvane-drive: ")
+        raise ContentError("the update", f"the game would not start on it: {reason}")
+
+
 def main():
     arguments = parse_arguments()
     cache = Cache(arguments.cache)
     package = gather(arguments.assets, cache)
+    if arguments.command == "publish":
+        check_starts(package, arguments.game)
     if arguments.command in ("build", "publish"):
         if package.write(arguments.output, arguments.host_version):
             print(f"{Package.NAME} {package.version()}: {len(package.assets)} assets in {len(package.files)} files")
