@@ -28,6 +28,7 @@ void DynRes::DeclareFields(Fields& fields) {
   fields.Required("progressImage", progressImage);
   fields.Required("progressText", progressText);
   fields.Required("errorWindow", errorWindow);
+  fields.Required("errorMessage", errorMessage);
   fields.Required("errorText", errorText);
   fields.Required("quitButton", quitButton);
   fields.Optional("downloadStallSeconds", downloadStallSeconds);
@@ -62,6 +63,9 @@ void DynRes::ShowStartError(std::string_view reason) {
   Console::Error(fmt::format("游戏无法启动：{}", reason));
   loadingWindow->SetActive(true);
   progressBar->SetActive(false);
+  // An update is to blame: the next start is on the built-in version.
+  if (package && package->RefuseVersionInUse(reason))
+    errorMessage->SetText("更新的游戏资源无法加载，请重新启动游戏。");
   errorText->SetText(fmt::format("原因：{}", reason));
   errorWindow->SetActive(true);
 }

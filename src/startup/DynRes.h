@@ -29,7 +29,7 @@ class DynRes final : public loader::FsmOwner<DynRes> {
   void CloseProgressBar();
 
   // Until the start screen is shown, what keeps the game from starting is shown over everything, with a way
-  // to quit; the first reason stays.
+  // to quit; the first reason stays. An update that is to blame is dropped for the next start.
   void ShowStartError(std::string_view reason);
   bool IsShowingStartError() const { return errorWindow->IsActiveSelf(); }
   // Hides the loader's screen, unless it shows an error.
@@ -59,6 +59,7 @@ class DynRes final : public loader::FsmOwner<DynRes> {
   Handle<Image> progressImage;
   Handle<Text> progressText;
   Handle<SceneObject> errorWindow;
+  Handle<Text> errorMessage;
   Handle<Text> errorText;
   Handle<Button> quitButton;
   float downloadStallSeconds = 15;  // Without a byte of a file.

@@ -222,6 +222,22 @@ INSTANTIATE_TEST_SUITE_P(
                                .isServerGone = true}),
     [](const testing::TestParamInfo<UpdateCase>& info) { return std::string(info.param.name); });
 
+// A fault that only starting shows: the update is dropped, and the next start is on the built-in package.
+TEST_F(UpdateTest, AnUpdateThatStillFailsToStartIsDroppedForTheNextStart) {
+  std::string gameCore = ContentHost::BuiltInText("GameCore.json");
+  const std::string entrance = R"("entrance": "ProcedureLaunch")";
+  host.Put("GameCore.json",
+           gameCore.replace(gameCore.find(entrance), entrance.size(), R"("entrance": "Nowhere")"));
+  host.Publish("v2");
+  driver.emplace(Driver::Options{.saves = saves.path, .settings = HostMode().settings});
+  driver->RunUntil([] { return Loader().IsShowingStartError(); }, "the error screen");
+  EXPECT_EQ(Loader().errorMessage->GetText(), "更新的游戏资源无法加载，请重新启动游戏。");
+
+  host.TakeRequests();
+  ExpectStartOnBuiltIn();
+  EXPECT_THAT(host.TakeRequests(), ElementsAre(host.VersionPath()));
+}
+
 TEST_F(UpdateTest, ARetryGoesOnFromWhereTheBrokenOneEnded) {
   PublishUpdate();
   host.server.On(host.PathOf(kNote), {.body = "only in v2", .breaksOffTimes = 1});

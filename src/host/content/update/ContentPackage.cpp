@@ -194,6 +194,12 @@ void ContentPackage::UseCandidate() {
   Use(m_Candidate->package);
 }
 
+bool ContentPackage::RefuseVersionInUse(std::string_view reason) {
+  if (!m_InUse || m_InUse == m_BuiltIn) return false;
+  Refuse(m_InUse->Version(), reason);
+  return true;
+}
+
 void ContentPackage::Refuse(std::string_view version, std::string_view reason) {
   Console::Error(fmt::format("The game will not start on version {}: {}", version, reason));
   try {

@@ -43,6 +43,10 @@ class ContentPackage : public Object {
   std::unique_ptr<PackageDownloader> CreateDownloader(PackageDownloader::Limits limits);
   Task<PackageResult> ClearUnusedCacheFiles();
 
+  // The game did not start on the version in use. Unless that is the built-in one, it is refused, so that the
+  // next start is on the built-in version; false when there is nothing to fall back on.
+  bool RefuseVersionInUse(std::string_view reason);
+
  private:
   // A version that is not in use yet.
   struct Candidate {

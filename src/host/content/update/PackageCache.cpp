@@ -62,6 +62,8 @@ bool PackageCache::IsRefused(std::string_view version) const {
 }
 
 void PackageCache::Refuse(std::string_view version) const {
+  const std::string manifest = m_Folder + "/" + ManifestName(version);
+  if (Files::Exists(manifest)) Files::Delete(manifest);
   if (IsRefused(version)) return;
   const std::string path = m_Folder + "/" + kRefusedName;
   Files::WriteText(path, TryRead(path).value_or("") + std::string(version) + "\n");

@@ -25,7 +25,8 @@ class PackageCache {
   std::optional<std::string> FindManifest(std::string_view version) const;
   void StoreManifest(std::string_view version, std::string_view text) const;
 
-  // Versions that were refused for good, so that they are not fetched at every start.
+  // Versions that were refused for good, so that they are not fetched at every start. A refused version's
+  // manifest goes, and its files with the next clean-up.
   bool IsRefused(std::string_view version) const;
   void Refuse(std::string_view version) const;
 
