@@ -1,15 +1,14 @@
 """The command line: `python3 tools/content build|publish|sheet`."""
 
 import argparse
-import subprocess
 import sys
-import tempfile
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
 sys.path[0] = str(ROOT / "tools")  # Python started a folder; make it importable as a package.
 
 from content.cache import Cache
+from content.check import check_starts
 from content.errors import ContentError
 from content.package import Package
 from content.sources import gather
@@ -37,19 +36,6 @@ def parse_arguments():
     sheet.add_argument("patterns", nargs="+", metavar="pattern", help="such as 'Button*', or an atlas such as 'UI/*'")
     sheet.add_argument("--zoom", type=float, default=1)
     return parser.parse_args()
-
-
-def check_starts(package, game):
-    """Refuses an update that the game would refuse: the game itself tries it, headless."""
-    program = game / "orvane-drive"
-    if not program.is_file():
-        raise ContentError(program, "is needed to check the update; build the game first")
-    with tempfile.TemporaryDirectory() as folder:
-        package.write(Path(folder))
-        result = subprocess.run([program, "--check-package", folder], capture_output=True, text=True)
-    if result.returncode != 0:
-        reason = result.stderr.strip().removeprefix("orvane-drive: ")
-        raise ContentError("the update", f"the game would not start on it: {reason}")
 
 
 def main():
