@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "host/content/Settings.h"
 #include "host/content/Template.h"
 #include "host/device/Device.h"
 #include "host/device/Digest.h"
@@ -38,6 +39,8 @@ class PackageCopy {
     const std::string text = ContentHost::BuiltInText(fileName);
     Write(fileName, text.substr(0, text.size() / 2));
   }
+
+  void Remove(const std::string& fileName) { fs::remove(m_Folder + "/" + fileName); }
 
   // As a build would have made it.
   void Replace(const std::string& fileName, const std::string& text) {
@@ -121,6 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
                "gamemaindata_tbgamenumericaldata.json' has"},
         Damage{"TemplateCutShort", [](PackageCopy& copy) { copy.CutShort("LobbyForm.json"); },
                "LobbyForm.json' has"},
+        Damage{"SoundMissing", [](PackageCopy& copy) { copy.Remove("sound_1.ogg"); },
+               "'sound_1.ogg' is missing"},
         Damage{"ImageCutShort", [](PackageCopy& copy) { copy.CutShort("AtlasLobby_0.png"); },
                "AtlasLobby_0.png' has"},
         Damage{"MalformedTable",
@@ -132,6 +137,18 @@ INSTANTIATE_TEST_SUITE_P(
                [](PackageCopy& copy) { copy.Replace("LoadingForm.json", WithBindingMisspelt()); },
                "there is no field 'startButon'"}),
     [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+
+using SettingsTest = StartScreenTest;
+
+TEST_F(SettingsTest, AddressesComeFromTheBuiltInPackageWhateverIsMounted) {
+  PackageCopy copy;
+  auto settings = nlohmann::json::parse(ContentHost::BuiltInText("Settings.json"));
+  settings["accountHost"] = "http://127.0.0.1:9";
+  copy.Replace("Settings.json", settings.dump());
+  Content::Get().Mount(Package::Open(copy.Folder(), copy.name));
+  EXPECT_EQ(Content::LoadNow<TextAsset>("Settings")->text, settings.dump());
+  EXPECT_EQ(Settings::Address("accountHost", "/account"), "");
+}
 
 // What the publishing tool asks before it writes an update.
 TEST(PackageCheckTest, TheGameRefusesWhatItsLoaderWouldRefuse) {
