@@ -74,8 +74,8 @@ Task<std::string> ContentPackage::FindLatestVersion(bool appendTime, float timeo
   CheckInitialized();
   if (!m_Parameters.remote) co_return m_BuiltIn->Version();
   const std::string query = appendTime ? fmt::format("?{}", Clock::UnixMilliseconds()) : "";
-  const std::string version =
-      Package::ReadVersion(co_await Fetch(Package::VersionFileName(m_Name), query, timeoutSeconds));
+  const std::string version = Package::ReadVersion(
+      co_await Fetch(Package::VersionFileName(m_Name), query, {.seconds = timeoutSeconds}));
   RemoteManifest::CheckName(version);
   co_return version;
 }
@@ -97,7 +97,9 @@ Task<std::string> ContentPackage::Prepare(std::string version, float timeoutSeco
 
   std::optional<Candidate> candidate = FindCachedManifest(version);
   if (!candidate) {
-    std::string text = co_await Fetch(Package::ManifestFileName(m_Name, version), "", timeoutSeconds);
+    // A slow link may take long over a large manifest, but it must keep it coming.
+    std::string text = co_await Fetch(Package::ManifestFileName(m_Name, version), "",
+                                      {.seconds = timeoutSeconds, .isStall = true});
     try {
       candidate = ReadManifest(std::move(text), version);
     } catch (const RefusedVersion& error) {
@@ -117,9 +119,9 @@ Task<std::string> ContentPackage::ClearCache() {
   co_return m_InUse->Version();
 }
 
-Task<std::string> ContentPackage::Fetch(std::string fileName, std::string query, float timeoutSeconds) {
-  HttpRequest request =
-      HttpRequest::Get(m_Parameters.remote->UrlForTry(fileName, m_FailedRequests) + query, timeoutSeconds);
+Task<std::string> ContentPackage::Fetch(std::string fileName, std::string query, Wait wait) {
+  HttpRequest request = HttpRequest::Get(m_Parameters.remote->UrlForTry(fileName, m_FailedRequests) + query);
+  (wait.isStall ? request.stallSeconds : request.timeoutSeconds) = wait.seconds;
   request.maxBodySize = RemoteManifest::kMaxTextSize;
   HttpResponse response = co_await Http::Send(std::move(request));
   if (response.IsSuccess()) co_return std::move(response.body);

@@ -37,7 +37,8 @@ class ContentPackage : public Object {
   Task<PackageResult> Initialize(PackageParameters parameters);
   // `appendTime` gets the request past caches on the way.
   Task<PackageResult> RequestPackageVersion(bool appendTime, float timeoutSeconds);
-  // Asks the host only for a manifest that is neither built in nor cached.
+  // Asks the host only for a manifest that is neither built in nor cached. `timeoutSeconds` bounds a stall of
+  // its download, not its length.
   Task<PackageResult> UpdatePackageManifest(std::string version, float timeoutSeconds);
   // For the files that the last manifest update found missing.
   std::unique_ptr<PackageDownloader> CreateDownloader(PackageDownloader::Limits limits);
@@ -62,7 +63,11 @@ class ContentPackage : public Object {
   Task<std::string> Prepare(std::string version, float timeoutSeconds);
   Task<std::string> ClearCache();
 
-  Task<std::string> Fetch(std::string fileName, std::string query, float timeoutSeconds);
+  struct Wait {
+    float seconds = 0;
+    bool isStall = false;  // Else for the whole exchange.
+  };
+  Task<std::string> Fetch(std::string fileName, std::string query, Wait wait);
   Candidate ReadManifest(std::string text, std::string_view version) const;
   std::optional<Candidate> FindCachedManifest(std::string_view version) const;
   Task<std::vector<PackageFile>> FindMissingFiles(std::shared_ptr<const Package> package);
