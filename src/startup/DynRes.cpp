@@ -63,7 +63,7 @@ void DynRes::ShowStartError(std::string_view reason) {
   Console::Error(fmt::format("游戏无法启动：{}", reason));
   loadingWindow->SetActive(true);
   progressBar->SetActive(false);
-  // An update is to blame: the next start is on the built-in version.
+  // An update is to blame: the next start falls back on what the game had.
   if (package && package->RefuseVersionInUse(reason))
     errorMessage->SetText("更新的游戏资源无法加载，请重新启动游戏。");
   errorText->SetText(fmt::format("原因：{}", reason));
@@ -72,6 +72,7 @@ void DynRes::ShowStartError(std::string_view reason) {
 
 void DynRes::OnStartScreenShown() {
   if (IsShowingStartError()) return;
+  if (package) package->RememberStart();
   Console::Get().SetUnhandledHandler(nullptr);
   loadingWindow->SetActive(false);
 }

@@ -64,6 +64,7 @@ class UpdateTest : public StartScreenTest {
     EXPECT_EQ(Content::Get().MountedPackage()->Version(), "v2");
     EXPECT_EQ(GlobalDataTable::Numbers().UserInitCoinAmount, 4321);
     EXPECT_EQ(Content::LoadNow<TextAsset>("Note")->text, "only in v2");
+    ExpectWhole();
   }
 
   void ExpectStartOnBuiltIn() {
@@ -71,9 +72,19 @@ class UpdateTest : public StartScreenTest {
     EXPECT_EQ(Content::Get().MountedPackage()->Version(), ContentHost::BuiltInVersion());
     EXPECT_NE(GlobalDataTable::Numbers().UserInitCoinAmount, 4321);
     EXPECT_FALSE(Content::Has("Note"));
+    ExpectWhole();
+  }
+
+  // Every downloaded file, and all of the package in use that is not built in.
+  void ExpectWhole() const {
     for (const std::string& name : Files::List(CacheFolder())) {
-      if (name != "refused")
+      if (name != "refused" && name != "started" && !name.ends_with(".manifest"))
         EXPECT_EQ(name, Digest::Sha256(Files::Read(CacheFolder() + "/" + name))) << "is not whole";
+    }
+    const Package& mounted = *Content::Get().MountedPackage();
+    for (const auto& [address, source] : mounted.Assets()) {
+      if (source.path.starts_with(CacheFolder()))
+        EXPECT_EQ(Digest::Sha256(source.ReadFile()), mounted.FindFile(source.file)->sha256) << address;
     }
   }
 
@@ -109,7 +120,7 @@ TEST_F(UpdateTest, OnlyWhatChangedIsFetchedOnceAndStaleFilesGo) {
 
   PublishUpdate();
   ExpectStartOnUpdate();
-  EXPECT_THAT(Files::List(CacheFolder()), SizeIs(3)) << "two files and a manifest";
+  EXPECT_THAT(Files::List(CacheFolder()), SizeIs(4)) << "two files, a manifest and the version started on";
   EXPECT_THAT(Files::List(CacheFolder()), Not(Contains(Digest::Sha256(TableWithCoins(77)))));
 
   host.TakeRequests();
@@ -125,10 +136,11 @@ TEST_F(UpdateTest, OnlyWhatChangedIsFetchedOnceAndStaleFilesGo) {
 // What an update might be, and whether the game may take it.
 struct UpdateCase {
   const char* name;
-  void (*publish)(ContentHost& host);
+  void (*publish)(ContentHost& host, const std::string& version);
   bool isTaken = false;
   bool isRemembered = false;  // Refused for good, and not fetched again.
   bool isServerGone = false;  // After this start.
+  bool isAfterGood = false;   // It comes as v3 to a game on the good v2, which it keeps if this is not taken.
 };
 
 class UpdateTableTest : public UpdateTest, public testing::WithParamInterface<UpdateCase> {
@@ -148,13 +160,19 @@ class UpdateTableTest : public UpdateTest, public testing::WithParamInterface<Up
 // Each start ends in the lobby on a whole package, and asks nobody but the content host.
 TEST_P(UpdateTableTest, AnUpdateIsTakenWholeAndOnlyOnceItStarts) {
   const UpdateCase& update = GetParam();
-  update.publish(host);
-  ExpectStartOn(update.isTaken);
-  if (update.isRemembered) EXPECT_TRUE(Logged("The game will not start on version v2"));
+  if (update.isAfterGood) {
+    PublishUpdate();
+    ExpectStartOn(true);
+  }
+  const std::string version = update.isAfterGood ? "v3" : "v2";
+  const bool isOnUpdate = update.isTaken || update.isAfterGood;
+  update.publish(host, version);
+  ExpectStartOn(isOnUpdate);
+  if (update.isRemembered) EXPECT_TRUE(Logged("The game will not start on version " + version));
 
   host.TakeRequests();
   if (update.isServerGone) url = LoopbackServer::DeadUrl();
-  ExpectStartOn(update.isTaken);
+  ExpectStartOn(isOnUpdate);
   if (update.isRemembered) EXPECT_THAT(host.TakeRequests(), ElementsAre(host.VersionPath()));
   EXPECT_THAT(Trap().Requests(), IsEmpty());
 }
@@ -173,62 +191,76 @@ std::string WithServicesElsewhere() {
   return settings.dump();
 }
 
+void PublishChangedSettings(ContentHost& host, const std::string& version) {
+  host.Put("Settings.json", WithServicesElsewhere());
+  host.Publish(version);
+}
+
+void PublishGameCoreThatCannotStart(ContentHost& host, const std::string& version) {
+  host.Put("GameCore.json", WithComponentRenamed());
+  host.Publish(version);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Updates, UpdateTableTest,
     testing::Values(UpdateCase{.name = "Good",
                                .publish =
-                                   [](ContentHost& host) {
+                                   [](ContentHost& host, const std::string& version) {
                                      host.Put(kTable, TableWithCoins(4321));
                                      host.Put(kNote, "only in v2");
-                                     host.Publish("v2");
+                                     host.Publish(version);
                                    },
                                .isTaken = true},
-                    UpdateCase{.name = "ChangedSettings",
-                               .publish =
-                                   [](ContentHost& host) {
-                                     host.Put("Settings.json", WithServicesElsewhere());
-                                     host.Publish("v2");
-                                   },
-                               .isRemembered = true},
+                    UpdateCase{
+                        .name = "ChangedSettings", .publish = PublishChangedSettings, .isRemembered = true},
                     UpdateCase{.name = "GameCoreThatCannotStart",
-                               .publish =
-                                   [](ContentHost& host) {
-                                     host.Put("GameCore.json", WithComponentRenamed());
-                                     host.Publish("v2");
-                                   },
+                               .publish = PublishGameCoreThatCannotStart,
                                .isRemembered = true},
                     UpdateCase{.name = "MalformedTable",
                                .publish =
-                                   [](ContentHost& host) {
+                                   [](ContentHost& host, const std::string& version) {
                                      host.Put(kTable, R"([{"user_init_coin_amount": "many"}])");
-                                     host.Publish("v2");
+                                     host.Publish(version);
                                    },
                                .isRemembered = true},
                     UpdateCase{.name = "FileCutShort",
                                .publish =
-                                   [](ContentHost& host) {
+                                   [](ContentHost& host, const std::string& version) {
                                      host.Put(kNote, "only in v2");
-                                     host.Publish("v2");
+                                     host.Publish(version);
                                      host.server.On(host.PathOf(kNote), {"only in"});
                                    }},
                     UpdateCase{.name = "ServerGoneMidFile",
                                .publish =
-                                   [](ContentHost& host) {
+                                   [](ContentHost& host, const std::string& version) {
                                      host.Put(kNote, "only in v2");
-                                     host.Publish("v2");
+                                     host.Publish(version);
                                      host.server.On(host.PathOf(kNote),
                                                     {.body = "only in v2", .breaksOff = true});
                                    },
-                               .isServerGone = true}),
+                               .isServerGone = true},
+                    UpdateCase{.name = "ChangedSettingsAfterGood",
+                               .publish = PublishChangedSettings,
+                               .isRemembered = true,
+                               .isAfterGood = true},
+                    UpdateCase{.name = "GameCoreThatCannotStartAfterGood",
+                               .publish = PublishGameCoreThatCannotStart,
+                               .isRemembered = true,
+                               .isAfterGood = true}),
     [](const testing::TestParamInfo<UpdateCase>& info) { return std::string(info.param.name); });
 
-// A fault that only starting shows: the update is dropped, and the next start is on the built-in package.
-TEST_F(UpdateTest, AnUpdateThatStillFailsToStartIsDroppedForTheNextStart) {
+// A fault that only starting shows: the checks pass, and then the game fails on its way to the start screen.
+void PublishUpdateThatFailsToStart(ContentHost& host, const std::string& version) {
   std::string gameCore = ContentHost::BuiltInText("GameCore.json");
   const std::string entrance = R"("entrance": "ProcedureLaunch")";
   host.Put("GameCore.json",
            gameCore.replace(gameCore.find(entrance), entrance.size(), R"("entrance": "Nowhere")"));
-  host.Publish("v2");
+  host.Publish(version);
+}
+
+// The update is dropped, and the next start is on the built-in package.
+TEST_F(UpdateTest, AnUpdateThatStillFailsToStartIsDroppedForTheNextStart) {
+  PublishUpdateThatFailsToStart(host, "v2");
   driver.emplace(Driver::Options{.saves = saves.path, .settings = HostMode().settings});
   driver->RunUntil([] { return Loader().IsShowingStartError(); }, "the error screen");
   EXPECT_EQ(Loader().errorMessage->GetText(), "更新的游戏资源无法加载，请重新启动游戏。");
@@ -236,6 +268,34 @@ TEST_F(UpdateTest, AnUpdateThatStillFailsToStartIsDroppedForTheNextStart) {
   host.TakeRequests();
   ExpectStartOnBuiltIn();
   EXPECT_THAT(host.TakeRequests(), ElementsAre(host.VersionPath()));
+}
+
+// The clean-up before that start, with the failing version already mounted, kept what the game had.
+TEST_F(UpdateTest, AnUpdateThatStillFailsToStartFallsBackOnTheUpdateBeforeIt) {
+  PublishUpdate();
+  ExpectStartOnUpdate();
+  PublishUpdateThatFailsToStart(host, "v3");
+  driver.emplace(Driver::Options{.saves = saves.path, .settings = HostMode().settings});
+  driver->RunUntil([] { return Loader().IsShowingStartError(); }, "the error screen");
+
+  host.TakeRequests();
+  ExpectStartOnUpdate();
+  EXPECT_THAT(host.TakeRequests(), ElementsAre(host.VersionPath()));
+}
+
+// Offline the game is on the built-in version, and that start chooses nothing; a fallback must be whole.
+TEST_F(UpdateTest, ARefusedVersionFallsBackOnTheUpdateLastStartedOnWhileItIsWhole) {
+  PublishUpdate();
+  ExpectStartOnUpdate();
+  url = LoopbackServer::DeadUrl();
+  ExpectStartOnBuiltIn();
+
+  url = host.server.Url();
+  PublishChangedSettings(host, "v3");
+  ExpectStartOnUpdate();
+  Files::Delete(CacheFolder() + "/" + Digest::Sha256("only in v2"));
+  ExpectStartOnBuiltIn();
+  EXPECT_TRUE(Logged("Version v2 is no longer whole here"));
 }
 
 TEST_F(UpdateTest, ARetryGoesOnFromWhereTheBrokenOneEnded) {
@@ -386,7 +446,7 @@ TEST_F(UpdateTest, AGameKilledInMidDownloadStartsCleanAndGoesOnWhereItWas) {
   host.TakeRequests();
   ExpectStartOnUpdate();
   EXPECT_THAT(host.TakeRequests(), Not(Contains(host.PathOf(kTable))));
-  EXPECT_THAT(Files::List(CacheFolder()), SizeIs(3));
+  EXPECT_THAT(Files::List(CacheFolder()), SizeIs(4));
 }
 
 TEST_F(UpdateTest, AFailedInitialisationIsRepeatedOnLaterFramesUntilItWorks) {

@@ -66,6 +66,8 @@ Task<std::string> ContentPackage::Open(PackageParameters parameters) {
   m_BuiltIn = Package::Open(parameters.builtInFolder, m_Name);
   m_BuiltIn->CheckSizes();
   m_Parameters = std::move(parameters);
+  m_Fallback = m_BuiltIn;
+  m_HasHostVersion = false;
   Use(m_BuiltIn);
   co_return m_BuiltIn->Version();
 }
@@ -77,6 +79,7 @@ Task<std::string> ContentPackage::FindLatestVersion(bool appendTime, float timeo
   const std::string version = Package::ReadVersion(
       co_await Fetch(Package::VersionFileName(m_Name), query, {.seconds = timeoutSeconds}));
   RemoteManifest::CheckName(version);
+  m_HasHostVersion = true;
   co_return version;
 }
 
@@ -89,10 +92,9 @@ Task<std::string> ContentPackage::Prepare(std::string version, float timeoutSeco
   RemoteManifest::CheckName(version);
   if (!m_Parameters.remote) throw ContentError(fmt::format("Version {} is not built in", version));
   if (m_Cache.IsRefused(version)) {
-    Console::Warning(
-        fmt::format("Version {} was refused before; the game stays on {}", version, m_BuiltIn->Version()));
-    Use(m_BuiltIn);
-    co_return m_BuiltIn->Version();
+    const std::string fallback = co_await FallBack(version);
+    Console::Warning(fmt::format("Version {} was refused before; the game stays on {}", version, fallback));
+    co_return fallback;
   }
 
   std::optional<Candidate> candidate = FindCachedManifest(version);
@@ -100,14 +102,20 @@ Task<std::string> ContentPackage::Prepare(std::string version, float timeoutSeco
     // A slow link may take long over a large manifest, but it must keep it coming.
     std::string text = co_await Fetch(Package::ManifestFileName(m_Name, version), "",
                                       {.seconds = timeoutSeconds, .isStall = true});
+    std::string refusal;
     try {
       candidate = ReadManifest(std::move(text), version);
     } catch (const RefusedVersion& error) {
-      Refuse(version, error.what());
-      co_return m_BuiltIn->Version();
+      refusal = error.what();
+    }
+    if (!candidate) {
+      Refuse(version, refusal);
+      co_return co_await FallBack(version);
     }
   }
   candidate->missing = co_await FindMissingFiles(candidate->package);
+  // Until it is proven, it may still be refused once its files are here.
+  if (!candidate->isProven) m_Fallback = co_await FindFallback(version);
   m_Candidate = std::move(candidate);
   if (m_Candidate->missing.empty()) UseCandidate();
   co_return version;
@@ -115,7 +123,10 @@ Task<std::string> ContentPackage::Prepare(std::string version, float timeoutSeco
 
 Task<std::string> ContentPackage::ClearCache() {
   CheckInitialized();
-  m_Cache.KeepOnly(*m_InUse);
+  // What the game last started on stays until it has started on another version.
+  std::vector<std::shared_ptr<const Package>> kept{m_InUse};
+  if (std::optional<Candidate> started = FindStarted()) kept.push_back(started->package);
+  m_Cache.KeepOnly(kept);
   co_return m_InUse->Version();
 }
 
@@ -169,6 +180,28 @@ Task<std::vector<PackageFile>> ContentPackage::FindMissingFiles(std::shared_ptr<
   co_return missing;
 }
 
+std::optional<ContentPackage::Candidate> ContentPackage::FindStarted() const {
+  const std::optional<std::string> version = m_Cache.FindStarted(m_BuiltIn->Version());
+  if (!version || *version == m_BuiltIn->Version() || m_Cache.IsRefused(*version)) return std::nullopt;
+  return FindCachedManifest(*version);
+}
+
+Task<std::shared_ptr<const Package>> ContentPackage::FindFallback(std::string candidate) {
+  const std::optional<Candidate> started = FindStarted();
+  if (!started || started->package->Version() == candidate) co_return m_BuiltIn;
+  if (!(co_await FindMissingFiles(started->package)).empty()) {
+    Console::Warning(fmt::format("Version {} is no longer whole here", started->package->Version()));
+    co_return m_BuiltIn;
+  }
+  co_return started->package;
+}
+
+Task<std::string> ContentPackage::FallBack(std::string version) {
+  m_Fallback = co_await FindFallback(std::move(version));
+  Use(m_Fallback);
+  co_return m_Fallback->Version();
+}
+
 const PackageFile* ContentPackage::FindBuiltIn(const PackageFile& file) const {
   const auto found = std::ranges::find(m_BuiltIn->Files(), file.sha256, &PackageFile::sha256);
   return found == m_BuiltIn->Files().end() ? nullptr : &*found;
@@ -184,7 +217,8 @@ void ContentPackage::UseCandidate() {
     try {
       StartChecks::Prove(m_Candidate->package);
     } catch (const ContentError& error) {
-      return Refuse(m_Candidate->package->Version(), error.what());
+      Refuse(m_Candidate->package->Version(), error.what());
+      return Use(m_Fallback);
     }
   }
   // Only now, so that a manifest whose files never arrive is asked for again.
@@ -194,6 +228,18 @@ void ContentPackage::UseCandidate() {
     Console::Warning(error.what());
   }
   Use(m_Candidate->package);
+}
+
+void ContentPackage::RememberStart() {
+  if (!m_InUse || !m_HasHostVersion || m_Cache.FindStarted(m_BuiltIn->Version()) == m_InUse->Version())
+    return;
+  try {
+    m_Cache.SetStarted(m_InUse->Version(), m_BuiltIn->Version());
+    // What the clean-up kept to fall back on is stale now.
+    m_Cache.KeepOnly({m_InUse});
+  } catch (const FileError& error) {
+    Console::Warning(error.what());
+  }
 }
 
 bool ContentPackage::RefuseVersionInUse(std::string_view reason) {
@@ -209,7 +255,6 @@ void ContentPackage::Refuse(std::string_view version, std::string_view reason) {
   } catch (const FileError& error) {
     Console::Warning(error.what());
   }
-  Use(m_InUse ? m_InUse : m_BuiltIn);
 }
 
 void ContentPackage::Use(std::shared_ptr<const Package> package) {

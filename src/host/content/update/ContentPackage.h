@@ -24,7 +24,8 @@ struct PackageResult {
 
 // A content package through its versions: the built-in one, and newer ones from a content host. A version
 // replaces the one in use only once every file of it is on this machine and the game has been seen to start
-// on it (StartChecks); one that fails that is remembered and not fetched again. PackageService owns it.
+// on it (StartChecks); one that fails that is remembered and not fetched again, and the game starts on the
+// update it last started on, while that is whole, else on the built-in one. PackageService owns it.
 // The operations complete on a later frame and report failure in their result.
 class ContentPackage : public Object {
  public:
@@ -44,8 +45,11 @@ class ContentPackage : public Object {
   std::unique_ptr<PackageDownloader> CreateDownloader(PackageDownloader::Limits limits);
   Task<PackageResult> ClearUnusedCacheFiles();
 
+  // The game has started on the version in use. When the content host chose it, it is what a version that is
+  // refused later falls back on, and the files of any other go.
+  void RememberStart();
   // The game did not start on the version in use. Unless that is the built-in one, it is refused, so that the
-  // next start is on the built-in version; false when there is nothing to fall back on.
+  // next start falls back; false when there is nothing to fall back on.
   bool RefuseVersionInUse(std::string_view reason);
 
  private:
@@ -71,6 +75,10 @@ class ContentPackage : public Object {
   Candidate ReadManifest(std::string text, std::string_view version) const;
   std::optional<Candidate> FindCachedManifest(std::string_view version) const;
   Task<std::vector<PackageFile>> FindMissingFiles(std::shared_ptr<const Package> package);
+  std::optional<Candidate> FindStarted() const;
+  // What the game starts on if `candidate` is not taken.
+  Task<std::shared_ptr<const Package>> FindFallback(std::string candidate);
+  Task<std::string> FallBack(std::string version);
   const PackageFile* FindBuiltIn(const PackageFile& file) const;
   void CheckInitialized() const;
   void UseCandidate();
@@ -82,7 +90,9 @@ class ContentPackage : public Object {
   PackageParameters m_Parameters;
   std::shared_ptr<const Package> m_BuiltIn;
   std::shared_ptr<const Package> m_InUse;
+  std::shared_ptr<const Package> m_Fallback;
   std::optional<Candidate> m_Candidate;
+  bool m_HasHostVersion = false;  // Else the version is the built-in one for want of an answer.
   int m_FailedRequests = 0;
 };
 
