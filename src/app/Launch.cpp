@@ -15,8 +15,7 @@ namespace orvane {
 void LaunchGame() { Content::LoadNow<Template>("LoadingScreen")->Instantiate(); }
 
 void HideLoadingScreen() {
-  if (const DynRes* dynRes = Scene::Get().Root().GetInChildren<DynRes>())
-    dynRes->loadingWindow->SetActive(false);
+  if (DynRes* dynRes = Scene::Get().Root().GetInChildren<DynRes>()) dynRes->OnStartScreenShown();
 }
 
 int RunInWindow(int argc, char** argv, bool editor) {

@@ -1,5 +1,7 @@
 #include "config/GlobalDataTable.h"
 
+#include "host/content/Content.h"
+#include "host/content/update/StartChecks.h"
 #include "host/core/PerRun.h"
 
 namespace orvane {
@@ -7,12 +9,29 @@ namespace {
 
 PerRun<std::shared_ptr<Tables>> s_Tables;
 
+void CheckPlayable(const Tables& tables) {
+  if (tables.TbLevelsData->DataList().empty()) throw ContentError("the level table has no level");
+}
+
+Task<std::string> ReadNow(std::string fileName) { co_return Content::LoadNow<TextAsset>(fileName)->text; }
+
+// What the launch loads, from the package on trial.
+void CheckTables() {
+  Tables tables;
+  const Task<> load = tables.LoadAsync(ReadNow);
+  load.Result();
+  CheckPlayable(tables);
+}
+
+const bool kTablesChecked = StartChecks::Add("the tables", &CheckTables);
+
 }  // namespace
 
 Task<> GlobalDataTable::Init(TableLoader loader) {
   const auto tables = std::make_shared<orvane::Tables>();
   *s_Tables = tables;
   co_await tables->LoadAsync(std::move(loader));
+  CheckPlayable(*tables);
 }
 
 const Tables* GlobalDataTable::Tables() { return s_Tables->get(); }

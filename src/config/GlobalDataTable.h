@@ -7,7 +7,8 @@ namespace orvane {
 // Owns the configuration for the run: `GlobalDataTable::Tables()->TbLevelsData->Get(level)`.
 class GlobalDataTable {
  public:
-  // Publishes an empty registry at once, then fills it.
+  // Publishes an empty registry at once, then fills it. Fails, like a table that does not load, when the
+  // tables give no level to play.
   static Task<> Init(TableLoader loader);
 
   // Null until Init starts.

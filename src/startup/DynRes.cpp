@@ -3,7 +3,9 @@
 #include <fmt/core.h>
 
 #include "host/content/Settings.h"
+#include "host/engine/Application.h"
 #include "host/tween/Tween.h"
+#include "host/ui/Button.h"
 #include "host/ui/Image.h"
 #include "host/ui/Text.h"
 #include "startup/states/LaunchStates.h"
@@ -25,6 +27,11 @@ void DynRes::DeclareFields(Fields& fields) {
   fields.Required("progressBar", progressBar);
   fields.Required("progressImage", progressImage);
   fields.Required("progressText", progressText);
+  fields.Required("errorWindow", errorWindow);
+  fields.Required("errorMessage", errorMessage);
+  fields.Required("errorText", errorText);
+  fields.Required("quitButton", quitButton);
+  fields.Optional("downloadStallSeconds", downloadStallSeconds);
   fields.Optional("DynResServerUrl", DynResServerUrl);
   fields.Optional("PackageName", PackageName);
   fields.Optional("remoteManifest", remoteManifest);
@@ -32,6 +39,11 @@ void DynRes::DeclareFields(Fields& fields) {
 }
 
 void DynRes::OnCreate() {
+  quitButton->onClick.Add(this, [] { Application::Quit(); });
+  Console::Get().SetUnhandledHandler([self = Handle<DynRes>(this)](std::string_view reason) {
+    if (!self) throw std::logic_error("the loader is gone");
+    self->ShowStartError(reason);
+  });
   ReadSettings();
   m_FsmMgr
       .Create<StateRequestResInfo, StateInitPackage, StateUpdatePackageVersion, StateUpdatePackageManifest,
@@ -42,6 +54,27 @@ void DynRes::OnCreate() {
   } else {
     m_FsmMgr.Start<StateInitPackage>();
   }
+}
+
+void DynRes::OnDestroy() { Console::Get().SetUnhandledHandler(nullptr); }
+
+void DynRes::ShowStartError(std::string_view reason) {
+  if (IsShowingStartError()) return;
+  Console::Error(fmt::format("游戏无法启动：{}", reason));
+  loadingWindow->SetActive(true);
+  progressBar->SetActive(false);
+  // An update is to blame: the next start falls back on what the game had.
+  if (package && package->RefuseVersionInUse(reason))
+    errorMessage->SetText("更新的游戏资源无法加载，请重新启动游戏。");
+  errorText->SetText(fmt::format("原因：{}", reason));
+  errorWindow->SetActive(true);
+}
+
+void DynRes::OnStartScreenShown() {
+  if (IsShowingStartError()) return;
+  if (package) package->RememberStart();
+  Console::Get().SetUnhandledHandler(nullptr);
+  loadingWindow->SetActive(false);
 }
 
 void DynRes::ReadSettings() {

@@ -8,6 +8,7 @@
 
 namespace orvane {
 
+class Button;
 class Image;
 class Text;
 
@@ -26,6 +27,13 @@ class DynRes final : public loader::FsmOwner<DynRes> {
   // Fills the bar.
   Task<> DOProgress();
   void CloseProgressBar();
+
+  // Until the start screen is shown, what keeps the game from starting is shown over everything, with a way
+  // to quit; the first reason stays. An update that is to blame is dropped for the next start.
+  void ShowStartError(std::string_view reason);
+  bool IsShowingStartError() const { return errorWindow->IsActiveSelf(); }
+  // Hides the loader's screen, unless it shows an error.
+  void OnStartScreenShown();
 
   // Enters a file in the remote manifest, unless it is there, so that it is asked of the content host. A
   // build cannot list the files of versions that come after it, so the states enter them as they learn of
@@ -50,6 +58,11 @@ class DynRes final : public loader::FsmOwner<DynRes> {
   Handle<SceneObject> progressBar;
   Handle<Image> progressImage;
   Handle<Text> progressText;
+  Handle<SceneObject> errorWindow;
+  Handle<Text> errorMessage;
+  Handle<Text> errorText;
+  Handle<Button> quitButton;
+  float downloadStallSeconds = 15;  // Without a byte of a file.
   std::string DynResServerUrl;
   std::string PackageName{kDefaultPackageName};
   std::string resUrl;
@@ -61,6 +74,7 @@ class DynRes final : public loader::FsmOwner<DynRes> {
 
  private:
   void OnCreate() override;
+  void OnDestroy() override;
   void ReadSettings();
 
   std::string m_CurLoadingFileName;

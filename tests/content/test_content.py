@@ -14,6 +14,7 @@ ROOT = Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tools"))
 
 from content.cache import Cache
+from content.check import check_starts
 from content.errors import ContentError
 from content.sound.instruments import RATE
 from content.sound.mixer import render
@@ -114,6 +115,23 @@ class BuildTest(unittest.TestCase):
                 (self.folder / "Assets" / name).unlink()
                 self.assertIn(name, str(caught.exception))
                 self.assertIn(complaint, str(caught.exception))
+
+    def test_an_update_is_published_only_if_the_game_would_start_on_it(self):
+        package = gather(self.folder / "Assets", Cache(self.folder / "cache"))
+        game = self.folder / "game"
+        with self.assertRaisesRegex(ContentError, "build the game first"):
+            check_starts(package, game)
+        game.mkdir()
+        program = game / "orvane-drive"
+        # It is given the package's folder.
+        program.write_text(
+            '#!/bin/sh\nls "$2" | grep -q ^Form.json$ || exit 2\necho "orvane-drive: no GameCore" >&2\nexit 1\n'
+        )
+        program.chmod(0o755)
+        with self.assertRaisesRegex(ContentError, "would not start on it: no GameCore"):
+            check_starts(package, game)
+        program.write_text("#!/bin/sh\nexit 0\n")
+        check_starts(package, game)
 
 
 class SoundTest(unittest.TestCase):

@@ -83,7 +83,7 @@ TEST_F(LaunchTest, EachRequestChangesTheProcedureOnce) {
 
 TEST_F(LaunchTest, AnUnknownProcedureStopsTheStart) {
   Instantiate({"First", "Misspelt"});
-  driver.RunFrames(2);
+  EXPECT_THROW(driver.RunFrames(2), DriveError);
   EXPECT_EQ(Logged("Can not find procedure type 'Misspelt'."), 1);
   EXPECT_FALSE(GameEntry::IsInitialized());
 }

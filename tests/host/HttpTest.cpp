@@ -53,6 +53,24 @@ TEST_F(HttpTest, EveryFailureIsAnAnswer) {
   }
 }
 
+TEST_F(HttpTest, OnlyAStallEndsAReplyAndOneCanBeTakenUpWhereItBrokeOff) {
+  server.On("/slow", {.body = "0123456789", .millisecondsPerByte = 100});
+  server.On("/stuck", {.hangs = true});
+  HttpRequest request = HttpRequest::Get(server.Url() + "/slow");
+  request.stallSeconds = 0.4f;
+  EXPECT_EQ(Fetch(request).body, "0123456789");
+
+  request.resumeFrom = 6;
+  const HttpResponse rest = Fetch(request);
+  EXPECT_EQ(rest.status, 206);
+  EXPECT_EQ(rest.body, "6789");
+
+  request.url = server.Url() + "/stuck";
+  const HttpResponse stuck = Fetch(request);
+  EXPECT_EQ(stuck.result, HttpResponse::Result::ConnectionError);
+  EXPECT_EQ(stuck.error, "The reply stalled");
+}
+
 TEST_F(HttpTest, HeadersAreNeitherForgedNorRedirected) {
   server.On("/moved", {.status = 307, .location = "/elsewhere"});
   HttpRequest request = HttpRequest::Get(server.Url() + "/moved");

@@ -56,6 +56,10 @@ TEST_F(StartFlowTest, OnAndroidAFailureCanBeTriedAgainAndARepeatedAnswerDoesNoth
   EXPECT_THAT(
       driver->Run("answer OnInitSuccess false\nuntil TipsForm\nprint TipsForm.contentText\ngone TipsForm"),
       HasSubstr("SDK初始化失败，请稍后重试"));
+  // An answer that nothing waits for starts nothing.
+  EXPECT_THAT(driver->Run("answer OnInitSuccess taptap\nanswer OnLoginSuccess\nrun 1"),
+              testing::Not(HasSubstr("startLogin")));
+  EXPECT_FALSE(GameEntry::UI().IsFormOpen("WaitForm"));
   EXPECT_THAT(driver->Run(R"(tap LoadingForm.startButton
                              answer OnInitSuccess taptap
                              answer OnLoginFail busy
@@ -70,6 +74,15 @@ TEST_F(StartFlowTest, OnAndroidAFailureCanBeTriedAgainAndARepeatedAnswerDoesNoth
   driver->Run("answer OnLoginSuccess\nrun 1");
   EXPECT_EQ(std::ranges::count(driver->Log(), "[info] [流程] 进入流程：ProcedureLoadUserData"), 1);
   EXPECT_EQ(driver->Run("key Escape"), "activity: quitGame()\n");
+}
+
+TEST_F(StartFlowTest, AnswersBeforeTheGameHasItsReceiversAreDropped) {
+  driver.emplace(Driver::Options{.saves = saves.path, .channel = "android"});
+  driver->Run(
+      "answer MakeUpCallBack com.orvane.coin_6\nanswer OnInitSuccess taptap\nuntil LoadingForm\nrun 0.5");
+  EXPECT_TRUE(Logged("回调 MakeUpCallBack 早于接收者到达，已丢弃"));
+  EXPECT_EQ(driver->Run("tap LoadingForm.agreeBtn\ntap LoadingForm.startButton\nuntil WaitForm"),
+            "activity: initSDK()\n");
 }
 
 // Made-up numbers: their first six digits name no district.

@@ -32,7 +32,8 @@ void ContentHost::Put(const std::string& fileName, const std::string& text) {
   auto& files = manifest["files"].get_ref<nlohmann::json::array_t&>();
   std::erase_if(files, [&](const nlohmann::json& file) { return file["name"] == fileName; });
   files.push_back({{"name", fileName}, {"size", text.size()}, {"sha256", Digest::Sha256(text)}});
-  manifest["assets"][fileName.substr(0, fileName.rfind('.'))] = {{"type", "text"}, {"file", fileName}};
+  auto& asset = manifest["assets"][fileName.substr(0, fileName.rfind('.'))];
+  asset = {{"type", asset.is_object() ? asset["type"] : "text"}, {"file", fileName}};
   server.On(PathOf(fileName), {text});
 }
 

@@ -17,7 +17,7 @@ class ContentHost {
   static std::string VersionPath();
   static std::string ManifestPath(const std::string& version);
 
-  // Adds or replaces a text asset, with the file's stem as its address.
+  // Adds a text asset, or replaces an asset's file, with the file's stem as its address.
   void Put(const std::string& fileName, const std::string& text);
   // Serves the manifest as it stands under this version, and announces the version.
   void Publish(const std::string& version);

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <filesystem>
+#include <iterator>
 #include <thread>
 
 #include "config/GlobalDataTable.h"
@@ -37,6 +38,12 @@ std::string TableWithCoins(int coins) {
   return table.dump();
 }
 
+// Where a hostile update would send the player's data.
+LoopbackServer& Trap() {
+  static LoopbackServer trap;
+  return trap;
+}
+
 class UpdateTest : public StartScreenTest {
  protected:
   void SetUp() override {}
@@ -57,6 +64,7 @@ class UpdateTest : public StartScreenTest {
     EXPECT_EQ(Content::Get().MountedPackage()->Version(), "v2");
     EXPECT_EQ(GlobalDataTable::Numbers().UserInitCoinAmount, 4321);
     EXPECT_EQ(Content::LoadNow<TextAsset>("Note")->text, "only in v2");
+    ExpectWhole();
   }
 
   void ExpectStartOnBuiltIn() {
@@ -64,8 +72,20 @@ class UpdateTest : public StartScreenTest {
     EXPECT_EQ(Content::Get().MountedPackage()->Version(), ContentHost::BuiltInVersion());
     EXPECT_NE(GlobalDataTable::Numbers().UserInitCoinAmount, 4321);
     EXPECT_FALSE(Content::Has("Note"));
-    for (const std::string& name : Files::List(CacheFolder()))
-      EXPECT_EQ(name, Digest::Sha256(Files::Read(CacheFolder() + "/" + name))) << "is not whole";
+    ExpectWhole();
+  }
+
+  // Every downloaded file, and all of the package in use that is not built in.
+  void ExpectWhole() const {
+    for (const std::string& name : Files::List(CacheFolder())) {
+      if (name != "refused" && name != "started" && !name.ends_with(".manifest"))
+        EXPECT_EQ(name, Digest::Sha256(Files::Read(CacheFolder() + "/" + name))) << "is not whole";
+    }
+    const Package& mounted = *Content::Get().MountedPackage();
+    for (const auto& [address, source] : mounted.Assets()) {
+      if (source.path.starts_with(CacheFolder()))
+        EXPECT_EQ(Digest::Sha256(source.ReadFile()), mounted.FindFile(source.file)->sha256) << address;
+    }
   }
 
   ContentHost host;
@@ -100,7 +120,7 @@ TEST_F(UpdateTest, OnlyWhatChangedIsFetchedOnceAndStaleFilesGo) {
 
   PublishUpdate();
   ExpectStartOnUpdate();
-  EXPECT_THAT(Files::List(CacheFolder()), SizeIs(3)) << "two files and a manifest";
+  EXPECT_THAT(Files::List(CacheFolder()), SizeIs(4)) << "two files, a manifest and the version started on";
   EXPECT_THAT(Files::List(CacheFolder()), Not(Contains(Digest::Sha256(TableWithCoins(77)))));
 
   host.TakeRequests();
@@ -113,13 +133,194 @@ TEST_F(UpdateTest, OnlyWhatChangedIsFetchedOnceAndStaleFilesGo) {
   ExpectStartOnUpdate();
 }
 
-TEST_F(UpdateTest, TheGameReadsTheUpdatesSettings) {
+// What an update might be, and whether the game may take it.
+struct UpdateCase {
+  const char* name;
+  void (*publish)(ContentHost& host, const std::string& version);
+  bool isTaken = false;
+  bool isRemembered = false;  // Refused for good, and not fetched again.
+  bool isServerGone = false;  // After this start.
+  bool isAfterGood = false;   // It comes as v3 to a game on the good v2, which it keeps if this is not taken.
+};
+
+class UpdateTableTest : public UpdateTest, public testing::WithParamInterface<UpdateCase> {
+ protected:
+  // Through the start screen, as a player.
+  void EnterLobby() {
+    if (!driver->Find("LoadingForm.isAgreeObj").IsActiveSelf()) driver->Run("tap LoadingForm.agreeBtn");
+    driver->Run("tap LoadingForm.startButton\nuntil LobbyForm\nrun 1");
+  }
+
+  void ExpectStartOn(bool isUpdate) {
+    isUpdate ? ExpectStartOnUpdate() : ExpectStartOnBuiltIn();
+    EnterLobby();
+  }
+};
+
+// Each start ends in the lobby on a whole package, and asks nobody but the content host.
+TEST_P(UpdateTableTest, AnUpdateIsTakenWholeAndOnlyOnceItStarts) {
+  const UpdateCase& update = GetParam();
+  if (update.isAfterGood) {
+    PublishUpdate();
+    ExpectStartOn(true);
+  }
+  const std::string version = update.isAfterGood ? "v3" : "v2";
+  const bool isOnUpdate = update.isTaken || update.isAfterGood;
+  update.publish(host, version);
+  ExpectStartOn(isOnUpdate);
+  if (update.isRemembered) EXPECT_TRUE(Logged("The game will not start on version " + version));
+
+  host.TakeRequests();
+  if (update.isServerGone) url = LoopbackServer::DeadUrl();
+  ExpectStartOn(isOnUpdate);
+  if (update.isRemembered) EXPECT_THAT(host.TakeRequests(), ElementsAre(host.VersionPath()));
+  EXPECT_THAT(Trap().Requests(), IsEmpty());
+}
+
+std::string WithComponentRenamed() {
+  std::string gameCore = ContentHost::BuiltInText("GameCore.json");
+  return gameCore.replace(gameCore.find("\"SoundComponent\""), 16, "\"SoundPlayer\"");
+}
+
+// Every service of the game, sent to a server of the update's choosing.
+std::string WithServicesElsewhere() {
   auto settings = nlohmann::json::parse(ContentHost::BuiltInText("Settings.json"));
-  settings["productCode"] = 99;
-  host.Put("Settings.json", settings.dump());
+  for (auto& [key, value] : settings.items()) {
+    if (key.ends_with("Host")) value = Trap().Url();
+  }
+  return settings.dump();
+}
+
+void PublishChangedSettings(ContentHost& host, const std::string& version) {
+  host.Put("Settings.json", WithServicesElsewhere());
+  host.Publish(version);
+}
+
+void PublishGameCoreThatCannotStart(ContentHost& host, const std::string& version) {
+  host.Put("GameCore.json", WithComponentRenamed());
+  host.Publish(version);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Updates, UpdateTableTest,
+    testing::Values(UpdateCase{.name = "Good",
+                               .publish =
+                                   [](ContentHost& host, const std::string& version) {
+                                     host.Put(kTable, TableWithCoins(4321));
+                                     host.Put(kNote, "only in v2");
+                                     host.Publish(version);
+                                   },
+                               .isTaken = true},
+                    UpdateCase{
+                        .name = "ChangedSettings", .publish = PublishChangedSettings, .isRemembered = true},
+                    UpdateCase{.name = "GameCoreThatCannotStart",
+                               .publish = PublishGameCoreThatCannotStart,
+                               .isRemembered = true},
+                    UpdateCase{.name = "MalformedTable",
+                               .publish =
+                                   [](ContentHost& host, const std::string& version) {
+                                     host.Put(kTable, R"([{"user_init_coin_amount": "many"}])");
+                                     host.Publish(version);
+                                   },
+                               .isRemembered = true},
+                    UpdateCase{.name = "FileCutShort",
+                               .publish =
+                                   [](ContentHost& host, const std::string& version) {
+                                     host.Put(kNote, "only in v2");
+                                     host.Publish(version);
+                                     host.server.On(host.PathOf(kNote), {"only in"});
+                                   }},
+                    UpdateCase{.name = "ServerGoneMidFile",
+                               .publish =
+                                   [](ContentHost& host, const std::string& version) {
+                                     host.Put(kNote, "only in v2");
+                                     host.Publish(version);
+                                     host.server.On(host.PathOf(kNote),
+                                                    {.body = "only in v2", .breaksOff = true});
+                                   },
+                               .isServerGone = true},
+                    UpdateCase{.name = "ChangedSettingsAfterGood",
+                               .publish = PublishChangedSettings,
+                               .isRemembered = true,
+                               .isAfterGood = true},
+                    UpdateCase{.name = "GameCoreThatCannotStartAfterGood",
+                               .publish = PublishGameCoreThatCannotStart,
+                               .isRemembered = true,
+                               .isAfterGood = true}),
+    [](const testing::TestParamInfo<UpdateCase>& info) { return std::string(info.param.name); });
+
+// A fault that only starting shows: the checks pass, and then the game fails on its way to the start screen.
+void PublishUpdateThatFailsToStart(ContentHost& host, const std::string& version) {
+  std::string gameCore = ContentHost::BuiltInText("GameCore.json");
+  const std::string entrance = R"("entrance": "ProcedureLaunch")";
+  host.Put("GameCore.json",
+           gameCore.replace(gameCore.find(entrance), entrance.size(), R"("entrance": "Nowhere")"));
+  host.Publish(version);
+}
+
+// The update is dropped, and the next start is on the built-in package.
+TEST_F(UpdateTest, AnUpdateThatStillFailsToStartIsDroppedForTheNextStart) {
+  PublishUpdateThatFailsToStart(host, "v2");
+  driver.emplace(Driver::Options{.saves = saves.path, .settings = HostMode().settings});
+  driver->RunUntil([] { return Loader().IsShowingStartError(); }, "the error screen");
+  EXPECT_EQ(Loader().errorMessage->GetText(), "更新的游戏资源无法加载，请重新启动游戏。");
+
+  host.TakeRequests();
+  ExpectStartOnBuiltIn();
+  EXPECT_THAT(host.TakeRequests(), ElementsAre(host.VersionPath()));
+}
+
+// The clean-up before that start, with the failing version already mounted, kept what the game had.
+TEST_F(UpdateTest, AnUpdateThatStillFailsToStartFallsBackOnTheUpdateBeforeIt) {
+  PublishUpdate();
+  ExpectStartOnUpdate();
+  PublishUpdateThatFailsToStart(host, "v3");
+  driver.emplace(Driver::Options{.saves = saves.path, .settings = HostMode().settings});
+  driver->RunUntil([] { return Loader().IsShowingStartError(); }, "the error screen");
+
+  host.TakeRequests();
+  ExpectStartOnUpdate();
+  EXPECT_THAT(host.TakeRequests(), ElementsAre(host.VersionPath()));
+}
+
+// Offline the game is on the built-in version, and that start chooses nothing; a fallback must be whole.
+TEST_F(UpdateTest, ARefusedVersionFallsBackOnTheUpdateLastStartedOnWhileItIsWhole) {
+  PublishUpdate();
+  ExpectStartOnUpdate();
+  url = LoopbackServer::DeadUrl();
+  ExpectStartOnBuiltIn();
+
+  url = host.server.Url();
+  PublishChangedSettings(host, "v3");
+  ExpectStartOnUpdate();
+  Files::Delete(CacheFolder() + "/" + Digest::Sha256("only in v2"));
+  ExpectStartOnBuiltIn();
+  EXPECT_TRUE(Logged("Version v2 is no longer whole here"));
+}
+
+TEST_F(UpdateTest, ARetryGoesOnFromWhereTheBrokenOneEnded) {
+  PublishUpdate();
+  host.server.On(host.PathOf(kNote), {.body = "only in v2", .breaksOffTimes = 1});
+  ExpectStartOnUpdate();
+  std::vector<LoopbackServer::Request> tries;
+  std::ranges::copy_if(host.server.Requests(), std::back_inserter(tries),
+                       [&](const auto& request) { return request.target == host.PathOf(kNote); });
+  ASSERT_THAT(tries, SizeIs(2));
+  EXPECT_FALSE(tries[0].headers.contains("Range"));
+  EXPECT_EQ(tries[1].headers.at("Range"), "bytes=5-");
+}
+
+// The rule is a stall, never the length of the whole transfer: this file takes eight times the bound.
+TEST_F(UpdateTest, ASteadySlowLinkDeliversTheUpdate) {
+  const std::string note(24, 'n');
+  host.Put(kNote, note);
   host.Publish("v2");
-  Restart(HostMode());
-  EXPECT_EQ(Settings::Number("productCode"), 99);
+  host.server.On(host.PathOf(kNote), {.body = note, .millisecondsPerByte = 100});
+  driver.emplace(Driver::Options{.saves = saves.path, .settings = HostMode().settings, .launch = false});
+  Template("Scene", R"({"include": "LoadingScreen", "DynRes": {"downloadStallSeconds": 0.3}})").Instantiate();
+  driver->Run("until LoadingForm");
+  EXPECT_EQ(Content::LoadNow<TextAsset>("Note")->text, note);
+  EXPECT_THAT(host.TakeRequests(), Contains(host.PathOf(kNote)).Times(1));
 }
 
 TEST_F(UpdateTest, TheBarFollowsTheBytesAndAStalledFileTimesOut) {
@@ -133,7 +334,7 @@ TEST_F(UpdateTest, TheBarFollowsTheBytesAndAStalledFileTimesOut) {
   EXPECT_EQ(driver->Run("print DynRes.progressText"), "text: 正在加载资源:Second.txt 12.5%\n");
 
   // The loader's own download would wait a minute.
-  const auto impatient = Loader().package->CreateDownloader({.furtherTries = 1, .timeoutSeconds = 0.1f});
+  const auto impatient = Loader().package->CreateDownloader({.furtherTries = 1, .stallSeconds = 0.1f});
   EXPECT_FALSE(Await(impatient->BeginDownload()));
   EXPECT_EQ(Content::Get().MountedPackage()->Version(), ContentHost::BuiltInVersion());
 }
@@ -245,7 +446,7 @@ TEST_F(UpdateTest, AGameKilledInMidDownloadStartsCleanAndGoesOnWhereItWas) {
   host.TakeRequests();
   ExpectStartOnUpdate();
   EXPECT_THAT(host.TakeRequests(), Not(Contains(host.PathOf(kTable))));
-  EXPECT_THAT(Files::List(CacheFolder()), SizeIs(3));
+  EXPECT_THAT(Files::List(CacheFolder()), SizeIs(4));
 }
 
 TEST_F(UpdateTest, AFailedInitialisationIsRepeatedOnLaterFramesUntilItWorks) {
@@ -261,14 +462,17 @@ TEST_F(UpdateTest, AFailedInitialisationIsRepeatedOnLaterFramesUntilItWorks) {
                    R"({"package": "Late", "version": "v0", "files": [], "assets": {}})");
   std::filesystem::create_directory_symlink(saves.path, Package::BuiltInFolder(name));
   // It opens now, but has no framework to start.
-  EXPECT_THAT([&] { driver->Run("run 2"); }, testing::ThrowsMessage<DriveError>(HasSubstr("'GameCore'")));
+  driver->Run("run 2");
   std::filesystem::remove(Package::BuiltInFolder(name));
+  EXPECT_TRUE(Loader().IsShowingStartError());
+  EXPECT_THAT(Loader().errorText->GetText(), HasSubstr("'GameCore'"));
 }
 
 TEST_F(UpdateTest, EditorSimulationStartsAndWebModeStopsWithAnError) {
   Restart({.settings = {{"playMode", "0"}}});
-  const auto startInWebMode = [this] { Restart({.settings = {{"playMode", "3"}}}); };
-  EXPECT_THAT(startInWebMode, testing::ThrowsMessage<DriveError>(HasSubstr("Play mode 3 is not supported")));
+  driver.emplace(Driver::Options{.saves = saves.path, .settings = {{"playMode", "3"}}});
+  driver->Run("run 1");
+  EXPECT_THAT(Loader().errorText->GetText(), HasSubstr("Play mode 3 is not supported"));
 }
 
 }  // namespace

@@ -13,13 +13,25 @@ struct LoopbackServer::State {
     requests.push_back({request.target, request.body, {request.headers.begin(), request.headers.end()}});
     const Reply reply = replies.contains(request.path) ? replies.at(request.path) : Reply{.status = 404};
     if (reply.hangs) ending.wait(lock, [this] { return isEnding; });
-    response.status = reply.status;
-    if (reply.breaksOff) {
-      response.set_content_provider(reply.body.size(), "application/octet-stream",
-                                    [body = reply.body](size_t, size_t, httplib::DataSink& sink) {
-                                      sink.write(body.data(), body.size() / 2);
-                                      return false;
-                                    });
+    // The server library serves a range of any body; it only needs to be told so.
+    response.status = reply.status == 200 && !request.ranges.empty() ? 206 : reply.status;
+    const bool breaksOff = reply.breaksOff || brokenReplies[request.path]++ < reply.breaksOffTimes;
+    if (breaksOff || reply.millisecondsPerByte > 0) {
+      // Ranges are served from the offset that the server gives.
+      const auto provide = [this, body = reply.body, breaksOff, pause = reply.millisecondsPerByte](
+                               size_t offset, size_t length, httplib::DataSink& sink) {
+        const size_t end = breaksOff ? std::max(offset, body.size() / 2) : offset + length;
+        for (size_t at = offset; at < end; at += pause > 0 ? 1 : end - at) {
+          if (pause > 0) {
+            std::unique_lock lock(mutex);
+            if (ending.wait_for(lock, std::chrono::milliseconds(pause), [this] { return isEnding; }))
+              return false;
+          }
+          if (!sink.write(body.data() + at, pause > 0 ? 1 : end - at)) return false;
+        }
+        return !breaksOff;
+      };
+      response.set_content_provider(reply.body.size(), "application/octet-stream", provide);
     } else {
       response.set_content(reply.body, "application/octet-stream");
     }
@@ -33,6 +45,7 @@ struct LoopbackServer::State {
   std::condition_variable ending;
   bool isEnding = false;
   std::map<std::string, Reply> replies;
+  std::map<std::string, int> brokenReplies;
   std::vector<Request> requests;
 };
 

@@ -13,8 +13,10 @@ class LoopbackServer {
   struct Reply {
     std::string body;
     int status = 200;
-    bool hangs = false;      // No answer until the server ends.
-    bool breaksOff = false;  // The connection ends halfway through the announced body.
+    bool hangs = false;           // No answer until the server ends.
+    bool breaksOff = false;       // The connection ends halfway through the announced body.
+    int breaksOffTimes = 0;       // Only the first so many replies break off.
+    int millisecondsPerByte = 0;  // A slow link, steady: the body comes a byte at a time.
     std::string location = "";
   };
   struct Request {

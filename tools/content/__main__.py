@@ -8,6 +8,7 @@ ROOT = Path(__file__).resolve().parents[2]
 sys.path[0] = str(ROOT / "tools")  # Python started a folder; make it importable as a package.
 
 from content.cache import Cache
+from content.check import check_starts
 from content.errors import ContentError
 from content.package import Package
 from content.sources import gather
@@ -26,6 +27,9 @@ def parse_arguments():
     publish = commands.add_parser("publish", help="write the folder for a static content host")
     publish.add_argument("output", type=Path, help="the folder to write")
     publish.add_argument("--host-version", type=int, default=1, help="the version of the loader's remoteManifest")
+    publish.add_argument(
+        "--game", type=Path, default=ROOT / "build/release/bin", help="the built game that the update is for"
+    )
 
     sheet = commands.add_parser("sheet", help="draw the sprites whose addresses match on one picture")
     sheet.add_argument("picture", type=Path, help="the PNG file to write")
@@ -38,6 +42,8 @@ def main():
     arguments = parse_arguments()
     cache = Cache(arguments.cache)
     package = gather(arguments.assets, cache)
+    if arguments.command == "publish":
+        check_starts(package, arguments.game)
     if arguments.command in ("build", "publish"):
         if package.write(arguments.output, arguments.host_version):
             print(f"{Package.NAME} {package.version()}: {len(package.assets)} assets in {len(package.files)} files")

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "drive/Driver.h"
+#include "drive/PackageCheck.h"
 #include "host/device/SaveFolder.h"
 
 namespace {
@@ -11,7 +12,8 @@ namespace {
 constexpr const char* kUsage =
     "usage: orvane-drive [--saves DIR] [--seed N] [--now 2026-01-05T10:00:00] [--channel default|android]\n"
     "                    [--editor] [--size 720x1600] [--set KEY=VALUE]... [--bare] [--replacements N]\n"
-    "                    SCRIPT|-\n";
+    "                    SCRIPT|-\n"
+    "       orvane-drive --check-package FOLDER\n";
 
 // For crash tests: the game ends as if killed just before its Nth file replacement in the save folder.
 int s_ExitBeforeReplacement = -1;
@@ -47,6 +49,16 @@ bool SetOption(orvane::Driver::Options& options, std::string_view name, const st
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string_view(argv[1]) == "--check-package") {
+    try {
+      orvane::CheckPackage(argv[2]);
+      std::cout << "The game starts on this package.\n";
+      return 0;
+    } catch (const std::exception& error) {
+      std::cerr << "orvane-drive: " << error.what() << '\n';
+      return 1;
+    }
+  }
   orvane::Driver::Options options{.echo = &std::cout};
   const int last = argc - 1;
   bool isUnderstood = last > 0 && !std::string_view(argv[last]).starts_with("--");

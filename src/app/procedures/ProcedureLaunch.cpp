@@ -1,5 +1,7 @@
 #include "app/procedures/ProcedureLaunch.h"
 
+#include <fmt/core.h>
+
 #include "config/GlobalDataTable.h"
 #include "framework/GameEntry.h"
 
@@ -29,7 +31,20 @@ void ProcedureLaunch::OnEnter() {
 
 Task<> ProcedureLaunch::Launch() {
   co_await NextFrame();  // The framework is still being set up.
-  co_await GlobalDataTable::Init(LoadTableText);
+  std::string lastTable;
+  try {
+    // Not a coroutine, so it may keep a reference: it only notes the name.
+    co_await GlobalDataTable::Init([&lastTable](std::string fileName) {
+      lastTable = fileName;
+      return LoadTableText(std::move(fileName));
+    });
+  } catch (const ContentError&) {
+    throw;  // The tables as a whole.
+  } catch (const std::exception& error) {
+    // The table's own error often says only where in the file it is; the log has that.
+    throw ContentError(
+        fmt::format("table '{}' cannot be loaded{}{}", lastTable, *error.what() ? ": " : "", error.what()));
+  }
   SoundExtension::Init();
   SoundExtension::PlaySound(SoundType::LobbyMusic);
   // A template that lists no further procedure gives the bare framework.

@@ -24,7 +24,11 @@ ProcedureBase* ProcedureComponent::GetProcedure(std::string_view type) const {
 }
 
 void ProcedureComponent::OnStart() {
-  if (!CreateProcedures()) return m_Procedures.clear();
+  if (!CreateProcedures()) {
+    m_Procedures.clear();
+    // Unhandled, so that the loader says why the game does not start rather than leave its title up.
+    throw GameCoreException("The procedures of the template cannot start.");
+  }
   for (const auto& procedure : m_Procedures) {
     procedure->m_ProcedureOwner = this;
     procedure->OnInit();

@@ -9,6 +9,30 @@ namespace orvane {
 void Content::Mount(std::shared_ptr<const Package> package) {
   m_Loaded.clear();
   m_Package = std::move(package);
+  if (!m_Package) m_BuiltIn = nullptr;
+}
+
+void Content::MountBuiltIn(std::shared_ptr<const Package> package) {
+  m_BuiltIn = package;
+  Mount(std::move(package));
+}
+
+void Content::Trial(std::shared_ptr<const Package> package, const std::function<void()>& work) {
+  auto previous = std::exchange(m_Package, std::move(package));
+  auto loaded = std::exchange(m_Loaded, {});
+  auto loading = std::exchange(m_Loading, {});
+  const auto restore = [&] {
+    m_Package = std::move(previous);
+    m_Loaded = std::move(loaded);
+    m_Loading = std::move(loading);
+  };
+  try {
+    work();
+  } catch (...) {
+    restore();
+    throw;
+  }
+  restore();
 }
 
 bool Content::Has(std::string_view address) { return Get().m_Package && Get().m_Package->Find(address); }

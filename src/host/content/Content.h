@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include "host/content/Fields.h"
@@ -30,6 +31,13 @@ class Content : public Service<Content> {
   // Later loads come from this package; assets in use stay valid.
   void Mount(std::shared_ptr<const Package> package);
   const std::shared_ptr<const Package>& MountedPackage() const { return m_Package; }
+  // The package that came with the program, which updates never replace as the source of its settings.
+  void MountBuiltIn(std::shared_ptr<const Package> package);
+  const std::shared_ptr<const Package>& BuiltInPackage() const { return m_BuiltIn; }
+
+  // Runs `work` with loads coming from `package` and from nothing loaded before; then all is as it was,
+  // also when `work` throws.
+  void Trial(std::shared_ptr<const Package> package, const std::function<void()>& work);
 
   static bool Has(std::string_view address);
 
@@ -73,6 +81,7 @@ class Content : public Service<Content> {
   AnyAsset Fetch(std::string_view address, std::string_view typeName, AnyAsset (*make)(const AssetSource&));
 
   std::shared_ptr<const Package> m_Package;
+  std::shared_ptr<const Package> m_BuiltIn;
   std::multimap<std::string, Loaded, std::less<>> m_Loaded;
   std::vector<std::string> m_Loading;
 };

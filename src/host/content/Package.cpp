@@ -32,7 +32,7 @@ Package::Package(std::string_view manifestText, const Locator& locate)
   m_Name = manifest["package"].AsString();
   m_Version = manifest["version"].AsString();
 
-  std::map<std::string, std::string> paths;
+  std::map<std::string, std::string>& paths = m_Paths;
   for (const FieldValue& entry : manifest["files"].Items()) {
     m_Files.push_back({entry["name"].AsString(), entry["size"].AsInteger(), entry["sha256"].AsString()});
     paths[m_Files.back().name] = locate(m_Files.back());
@@ -77,6 +77,21 @@ std::string Package::ReadVersion(std::string text) {
 const AssetSource* Package::Find(std::string_view address) const {
   const auto found = m_Assets.find(address);
   return found == m_Assets.end() ? nullptr : &found->second;
+}
+
+const PackageFile* Package::FindFile(std::string_view name) const {
+  const auto found = std::ranges::find(m_Files, name, &PackageFile::name);
+  return found == m_Files.end() ? nullptr : &*found;
+}
+
+void Package::CheckSizes() const {
+  for (const PackageFile& file : m_Files) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(m_Paths.at(file.name), error);
+    if (error) throw DamagedPackage(fmt::format("'{}' is missing", file.name));
+    if (std::cmp_not_equal(size, file.size))
+      throw DamagedPackage(fmt::format("'{}' has {} bytes, not {}", file.name, size, file.size));
+  }
 }
 
 std::vector<std::string> Package::AddressesOfType(std::string_view type) const {

@@ -8,6 +8,12 @@
 
 namespace orvane {
 
+// A package whose files are not what its manifest says, which no retry mends.
+class DamagedPackage : public ContentError {
+ public:
+  using ContentError::ContentError;
+};
+
 struct PackageFile {
   std::string name;
   int64_t size = 0;
@@ -49,6 +55,10 @@ class Package {
   const std::vector<PackageFile>& Files() const { return m_Files; }
   const std::map<std::string, AssetSource, std::less<>>& Assets() const { return m_Assets; }
   const AssetSource* Find(std::string_view address) const;
+  const PackageFile* FindFile(std::string_view name) const;
+  // Compares the size of every file with the manifest's, which is cheap and finds a copy cut short. Throws
+  // DamagedPackage.
+  void CheckSizes() const;
   std::vector<std::string> AddressesOfType(std::string_view type) const;
 
  private:
@@ -56,6 +66,7 @@ class Package {
   std::string m_Name;
   std::string m_Version;
   std::vector<PackageFile> m_Files;
+  std::map<std::string, std::string> m_Paths;  // By file name.
   std::map<std::string, AssetSource, std::less<>> m_Assets;
 };
 

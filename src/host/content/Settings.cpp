@@ -10,20 +10,29 @@ namespace {
 
 constexpr const char* kAddress = "Settings";
 
-// An asset, so that it follows the mounted package.
+// Read from the built-in package only: an update is not signed, and must not choose where the player's
+// data goes.
 struct SettingsFile {
+  std::shared_ptr<const Package> package;
   FieldValue::Json json;
-
-  static AssetRef<SettingsFile> Load(const AssetSource& source) {
-    return std::make_shared<SettingsFile>(FieldValue::Parse(source.ReadFile(), kAddress));
-  }
 };
 
 PerRun<std::map<std::string, std::string>> s_Overrides;
+PerRun<SettingsFile> s_File;
+
+const FieldValue::Json& Read() {
+  const std::shared_ptr<const Package>& builtIn = Content::Get().BuiltInPackage();
+  if (s_File->package != builtIn || !builtIn) {
+    const AssetSource* source = builtIn ? builtIn->Find(kAddress) : nullptr;
+    if (!source) throw ContentError("the built-in package has no settings");
+    *s_File = {builtIn, FieldValue::Parse(source->ReadFile(), kAddress)};
+  }
+  return s_File->json;
+}
 
 template <class T>
 T Stored(const std::string& key) {
-  return FieldValue(Content::LoadNow<SettingsFile>(kAddress)->json, kAddress)[key].As<T>();
+  return FieldValue(Read(), kAddress)[key].As<T>();
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 
 namespace orvane {
 
-// The build's settings: the flat JSON object in the asset "Settings". An unknown key throws ContentError.
+// The build's settings: the flat JSON object in the asset "Settings" of the built-in package, whatever update
+// is mounted. An unknown key throws ContentError.
 class Settings {
  public:
   static std::string Text(const std::string& key);

@@ -207,14 +207,7 @@ SceneObject* Template::Instantiate(SceneObject* parent) const {
   SceneObject* root = SceneObject::Create(m_Name, parent);
   std::vector<Binding> bindings;
   try {
-    Build(*m_Root, *root, m_Name, bindings);
-    for (const Binding& binding : bindings) {
-      const TemplateScope scope(binding.component->Node(), *root);
-      Fields::Read(FieldValue(*binding.fields, binding.place, &scope), [&binding](Fields& fields) {
-        fields.Optional("enabled", binding.component->m_IsEnabled);
-        binding.component->DeclareFields(fields);
-      });
-    }
+    BuildAndBind(*root, bindings);
   } catch (...) {
     root->Destroy();
     throw;
@@ -222,6 +215,30 @@ SceneObject* Template::Instantiate(SceneObject* parent) const {
   for (const Binding& binding : bindings) binding.component->RunCreateHook();
   for (const Binding& binding : bindings) binding.component->RefreshRunning();
   return root;
+}
+
+void Template::Check() const {
+  SceneObject* root = SceneObject::Create(m_Name);
+  root->SetActive(false);
+  std::vector<Binding> bindings;
+  try {
+    BuildAndBind(*root, bindings);
+  } catch (...) {
+    root->Destroy();
+    throw;
+  }
+  root->Destroy();
+}
+
+void Template::BuildAndBind(SceneObject& root, std::vector<Binding>& bindings) const {
+  Build(*m_Root, root, m_Name, bindings);
+  for (const Binding& binding : bindings) {
+    const TemplateScope scope(binding.component->Node(), root);
+    Fields::Read(FieldValue(*binding.fields, binding.place, &scope), [&binding](Fields& fields) {
+      fields.Optional("enabled", binding.component->m_IsEnabled);
+      binding.component->DeclareFields(fields);
+    });
+  }
 }
 
 void Template::Build(const Json& json, SceneObject& object, const std::string& path,

@@ -19,6 +19,10 @@ class Template {
   // throws ContentError, and nothing is left behind.
   SceneObject* Instantiate(SceneObject* parent = nullptr) const;
 
+  // Makes the objects and binds their fields as Instantiate does, but runs no hook, and removes them again.
+  // Throws ContentError on a fault in the template.
+  void Check() const;
+
   // The same, giving the root's component of type T.
   template <class T>
   T* Instantiate(SceneObject* parent = nullptr) const {
@@ -31,6 +35,7 @@ class Template {
  private:
   struct Binding;
 
+  void BuildAndBind(SceneObject& root, std::vector<Binding>& bindings) const;
   void Build(const FieldValue::Json& json, SceneObject& object, const std::string& path,
              std::vector<Binding>& bindings) const;
 

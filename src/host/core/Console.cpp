@@ -31,8 +31,20 @@ void Console::Write(LogLevel level, std::string_view text) {
 }
 
 void Console::ReportUnhandled(std::string_view where, const std::exception_ptr& error) {
-  if (Console* console = Find()) ++console->m_UnhandledErrorCount;
-  Error(fmt::format("Unhandled error in {}: {}", where, Describe(error)));
+  const std::string description = Describe(error);
+  Error(fmt::format("Unhandled error in {}: {}", where, description));
+  Console* console = Find();
+  if (!console) return;
+  if (!console->m_Handler) {
+    ++console->m_UnhandledErrorCount;
+    return;
+  }
+  try {
+    const auto handler = console->m_Handler;  // It may replace itself.
+    handler(description);
+  } catch (...) {
+    ++console->m_UnhandledErrorCount;
+  }
 }
 
 std::string_view Console::NameOf(LogLevel level) {

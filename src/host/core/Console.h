@@ -36,11 +36,15 @@ class Console : public Service<Console> {
   static std::string_view NameOf(LogLevel level);
 
   void SetSink(Sink sink) { m_Sink = std::move(sink); }
+  // While one is set, an unhandled exception is still logged, but handed to it instead of being counted:
+  // that is how the loader shows what keeps the game from starting.
+  void SetUnhandledHandler(std::function<void(std::string_view)> handler) { m_Handler = std::move(handler); }
   void SetMinimumLevel(LogLevel level) { m_MinimumLevel = level; }
   int UnhandledErrorCount() const { return m_UnhandledErrorCount; }
 
  private:
   Sink m_Sink;
+  std::function<void(std::string_view)> m_Handler;
   LogLevel m_MinimumLevel = LogLevel::Debug;
   int m_UnhandledErrorCount = 0;
 };

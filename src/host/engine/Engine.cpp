@@ -52,7 +52,8 @@ struct Engine::Services {
 };
 
 Engine::Engine(const Options& options) : m_Options(options), m_Services(std::make_unique<Services>(options)) {
-  Content::Get().Mount(Package::Open(Package::BuiltInFolder(kDefaultPackageName), kDefaultPackageName));
+  Content::Get().MountBuiltIn(
+      Package::Open(Package::BuiltInFolder(kDefaultPackageName), kDefaultPackageName));
   if (!options.headless) GetWindow();
 }
 

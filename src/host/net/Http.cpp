@@ -3,6 +3,8 @@
 #include <curl/curl.h>
 #include <fmt/core.h>
 
+#include <chrono>
+
 #include "host/core/Time.h"
 #include "host/tasks/Waits.h"
 
@@ -44,6 +46,8 @@ class Http::Transfer {
     curl_easy_setopt(m_Easy, CURLOPT_BUFFERSIZE, kReceiveBufferSize);
     curl_easy_setopt(m_Easy, CURLOPT_WRITEFUNCTION, &Receive);
     curl_easy_setopt(m_Easy, CURLOPT_WRITEDATA, this);
+    if (request.resumeFrom > 0)
+      curl_easy_setopt(m_Easy, CURLOPT_RESUME_FROM_LARGE, curl_off_t{request.resumeFrom});
 
     // Headers and bodies may be confidential, so only plain downloads follow a redirection.
     curl_easy_setopt(m_Easy, CURLOPT_FOLLOWLOCATION, long{!request.body && request.headers.empty()});
@@ -77,13 +81,22 @@ class Http::Transfer {
 
   bool IsOver() const { return m_Outcome.has_value(); }
   void End(CURLcode outcome) { m_Outcome = outcome; }
+  void Stall() {
+    m_HasStalled = true;
+    End(CURLE_OPERATION_TIMEDOUT);
+  }
   std::int64_t ReceivedSize() const { return std::ssize(m_Body); }
 
   HttpResponse TakeResponse() {
     if (m_Outcome == CURLE_WRITE_ERROR) return {.error = "The reply is too long"};
-    if (m_Outcome != CURLE_OK) return {.error = curl_easy_strerror(*m_Outcome)};
     long status = 0;  // Stays 0 for a file.
     curl_easy_getinfo(m_Easy, CURLINFO_RESPONSE_CODE, &status);
+    if (m_Outcome == CURLE_OPERATION_TIMEDOUT && m_HasStalled)
+      return {.status = static_cast<int>(status), .body = std::move(m_Body), .error = "The reply stalled"};
+    if (m_Outcome != CURLE_OK)
+      return {.status = static_cast<int>(status),
+              .body = std::move(m_Body),
+              .error = curl_easy_strerror(*m_Outcome)};
     const bool isRefused = status >= 300;
     return {.result = isRefused ? HttpResponse::Result::ProtocolError : HttpResponse::Result::Success,
             .status = static_cast<int>(status),
@@ -105,6 +118,7 @@ class Http::Transfer {
   std::int64_t m_MaxBodySize;
   std::string m_Body;
   std::optional<CURLcode> m_Outcome;
+  bool m_HasStalled = false;
 };
 
 Http::Http(bool pacesFrames) : m_Multi(curl_multi_init()), m_PacesFrames(pacesFrames) {}
@@ -115,13 +129,21 @@ Http::~Http() {
 }
 
 Task<HttpResponse> Http::Exchange(HttpRequest request) {
+  using SteadyClock = std::chrono::steady_clock;
   Transfer transfer(m_Multi, request);
   std::int64_t reported = 0;
+  auto lastArrival = SteadyClock::now();
+  const auto stallLimit = std::chrono::duration<float>(request.stallSeconds);
   do {
     co_await NextFrame();
     Poll();
-    if (std::exchange(reported, transfer.ReceivedSize()) != transfer.ReceivedSize())
+    if (std::exchange(reported, transfer.ReceivedSize()) != transfer.ReceivedSize()) {
+      lastArrival = SteadyClock::now();
       request.onProgress(reported);
+    } else if (request.stallSeconds > 0 && !transfer.IsOver() &&
+               SteadyClock::now() - lastArrival > stallLimit) {
+      transfer.Stall();
+    }
   } while (!transfer.IsOver());
   co_return transfer.TakeResponse();
 }

@@ -26,9 +26,12 @@ struct HttpRequest {
   std::string url;                  // http, https, file or the built-in scheme.
   std::optional<std::string> body;  // With a body the request is a POST.
   Pairs headers;
-  float timeoutSeconds = 0;            // Real time for the whole exchange; 0 for no limit.
+  float timeoutSeconds = 0;  // Real time for the whole exchange; 0 for no limit.
+  float stallSeconds = 0;    // Real time without a byte of the reply that ends it; 0 for no limit.
+  // Asks for the body from this byte on. A server that cannot do that sends it whole, with status 200.
+  std::int64_t resumeFrom = 0;
   std::int64_t maxBodySize = 4 << 20;  // A longer reply fails the request.
-  Callback<std::int64_t> onProgress;   // Told the bytes received so far, at most once a frame.
+  Callback<std::int64_t> onProgress;   // Told the bytes of the body received so far, at most once a frame.
 };
 
 struct HttpResponse {
@@ -38,8 +41,8 @@ struct HttpResponse {
   const char* ResultName() const;
 
   Result result = Result::ConnectionError;
-  int status = 0;
-  std::string body;
+  int status = 0;     // Also of a reply that broke off.
+  std::string body;   // Of a reply that broke off, what did arrive.
   std::string error;  // Holds nothing of the request, so it is safe to log.
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "host/core/Console.h"
 #include "host/input/Input.h"
@@ -49,7 +50,12 @@ void AndroidSDK::InitSDK(Completion done) {
 void AndroidSDK::OnInitSDKSucceed(const std::string& channelName) {
   Note("OnInitSDKSucceed: " + channelName);
   m_ChannelName = channelName;
-  Run(m_OnInit, channelName != "false");
+  // Once per request: a stray or repeated answer would start a login that nobody asked for.
+  if (m_OnInit) {
+    Run(std::exchange(m_OnInit, {}), channelName != "false");
+  } else {
+    Note("OnInitSDKSucceed 没有待处理的初始化请求，不再回调");
+  }
   Note("OnInitSDKSucceed InitCanRate");
   InitCanRate();
 }
@@ -61,14 +67,16 @@ void AndroidSDK::Login(Completion done) {
 
 void AndroidSDK::OnLoginSuccess(const std::string&) {
   Note("OnLoginSuccess");
+  if (!m_OnLogin) return Note("OnLoginSuccess 没有待处理的登录请求，已忽略");
   HostActivity::Get().Call("initAdSDK");
   HostActivity::Get().Call("initVideo");
-  Run(m_OnLogin, true);
+  Run(std::exchange(m_OnLogin, {}), true);
 }
 
 void AndroidSDK::OnLoginFail(const std::string& reason) {
   Note("OnLoginFail:" + reason);
-  Run(m_OnLogin, false);
+  if (!m_OnLogin) return Note("OnLoginFail 没有待处理的登录请求，已忽略");
+  Run(std::exchange(m_OnLogin, {}), false);
 }
 
 void AndroidSDK::Payment(const std::string& productId, Completion done) {

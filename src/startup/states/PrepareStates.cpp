@@ -60,6 +60,7 @@ Task<> StateInitPackage::Init() {
     const PackageResult result = co_await m_Owner->package->Initialize(Parameters());
     if (result.succeeded) break;
     Console::Info("资源包初始化失败：" + result.error);
+    if (result.isDamaged) co_return m_Owner->ShowStartError(result.error);
     co_await RealSeconds(kInitPauseSeconds);
   }
   ChangeState<StateUpdatePackageVersion>();

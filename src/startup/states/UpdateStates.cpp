@@ -6,14 +6,16 @@
 namespace orvane {
 namespace {
 
-constexpr PackageDownloader::Limits kDownloadLimits{
-    .filesAtOnce = 10, .furtherTries = 3, .timeoutSeconds = 60};
+constexpr int kFilesAtOnce = 10;
+constexpr int kFurtherTries = 3;
 
 }  // namespace
 
 Task<> StateCreatePackageDownloader::CreateDownloader() {
   Console::Info("创建补丁下载器");
-  m_Owner->downloader = m_Owner->package->CreateDownloader(kDownloadLimits);
+  m_Owner->downloader = m_Owner->package->CreateDownloader({.filesAtOnce = kFilesAtOnce,
+                                                            .furtherTries = kFurtherTries,
+                                                            .stallSeconds = m_Owner->downloadStallSeconds});
   if (m_Owner->downloader->TotalDownloadCount() != 0) co_return ChangeState<StateDownloadPackageFiles>();
 
   Console::Info("没有需要下载的资源，直接进入热更完成状态");

@@ -7,6 +7,7 @@
 #include "host/content/Content.h"
 #include "host/content/update/PackageService.h"
 #include "host/content/update/RemoteManifest.h"
+#include "host/content/update/StartChecks.h"
 #include "host/core/Clock.h"
 #include "host/core/Console.h"
 #include "host/device/Files.h"
@@ -52,6 +53,8 @@ Task<PackageResult> ContentPackage::Attempt(Task<std::string> work) {
   PackageResult result;
   try {
     result = {.succeeded = true, .version = co_await work};
+  } catch (const DamagedPackage& error) {
+    result = {.isDamaged = true, .error = error.what()};
   } catch (const std::runtime_error& error) {
     result.error = error.what();
   }
@@ -61,7 +64,10 @@ Task<PackageResult> ContentPackage::Attempt(Task<std::string> work) {
 
 Task<std::string> ContentPackage::Open(PackageParameters parameters) {
   m_BuiltIn = Package::Open(parameters.builtInFolder, m_Name);
+  m_BuiltIn->CheckSizes();
   m_Parameters = std::move(parameters);
+  m_Fallback = m_BuiltIn;
+  m_HasHostVersion = false;
   Use(m_BuiltIn);
   co_return m_BuiltIn->Version();
 }
@@ -70,9 +76,10 @@ Task<std::string> ContentPackage::FindLatestVersion(bool appendTime, float timeo
   CheckInitialized();
   if (!m_Parameters.remote) co_return m_BuiltIn->Version();
   const std::string query = appendTime ? fmt::format("?{}", Clock::UnixMilliseconds()) : "";
-  const std::string version =
-      Package::ReadVersion(co_await Fetch(Package::VersionFileName(m_Name), query, timeoutSeconds));
+  const std::string version = Package::ReadVersion(
+      co_await Fetch(Package::VersionFileName(m_Name), query, {.seconds = timeoutSeconds}));
   RemoteManifest::CheckName(version);
+  m_HasHostVersion = true;
   co_return version;
 }
 
@@ -84,13 +91,31 @@ Task<std::string> ContentPackage::Prepare(std::string version, float timeoutSeco
   }
   RemoteManifest::CheckName(version);
   if (!m_Parameters.remote) throw ContentError(fmt::format("Version {} is not built in", version));
+  if (m_Cache.IsRefused(version)) {
+    const std::string fallback = co_await FallBack(version);
+    Console::Warning(fmt::format("Version {} was refused before; the game stays on {}", version, fallback));
+    co_return fallback;
+  }
 
   std::optional<Candidate> candidate = FindCachedManifest(version);
   if (!candidate) {
-    candidate =
-        ReadManifest(co_await Fetch(Package::ManifestFileName(m_Name, version), "", timeoutSeconds), version);
+    // A slow link may take long over a large manifest, but it must keep it coming.
+    std::string text = co_await Fetch(Package::ManifestFileName(m_Name, version), "",
+                                      {.seconds = timeoutSeconds, .isStall = true});
+    std::string refusal;
+    try {
+      candidate = ReadManifest(std::move(text), version);
+    } catch (const RefusedVersion& error) {
+      refusal = error.what();
+    }
+    if (!candidate) {
+      Refuse(version, refusal);
+      co_return co_await FallBack(version);
+    }
   }
   candidate->missing = co_await FindMissingFiles(candidate->package);
+  // Until it is proven, it may still be refused once its files are here.
+  if (!candidate->isProven) m_Fallback = co_await FindFallback(version);
   m_Candidate = std::move(candidate);
   if (m_Candidate->missing.empty()) UseCandidate();
   co_return version;
@@ -98,13 +123,16 @@ Task<std::string> ContentPackage::Prepare(std::string version, float timeoutSeco
 
 Task<std::string> ContentPackage::ClearCache() {
   CheckInitialized();
-  m_Cache.KeepOnly(*m_InUse);
+  // What the game last started on stays until it has started on another version.
+  std::vector<std::shared_ptr<const Package>> kept{m_InUse};
+  if (std::optional<Candidate> started = FindStarted()) kept.push_back(started->package);
+  m_Cache.KeepOnly(kept);
   co_return m_InUse->Version();
 }
 
-Task<std::string> ContentPackage::Fetch(std::string fileName, std::string query, float timeoutSeconds) {
-  HttpRequest request =
-      HttpRequest::Get(m_Parameters.remote->UrlForTry(fileName, m_FailedRequests) + query, timeoutSeconds);
+Task<std::string> ContentPackage::Fetch(std::string fileName, std::string query, Wait wait) {
+  HttpRequest request = HttpRequest::Get(m_Parameters.remote->UrlForTry(fileName, m_FailedRequests) + query);
+  (wait.isStall ? request.stallSeconds : request.timeoutSeconds) = wait.seconds;
   request.maxBodySize = RemoteManifest::kMaxTextSize;
   HttpResponse response = co_await Http::Send(std::move(request));
   if (response.IsSuccess()) co_return std::move(response.body);
@@ -122,7 +150,11 @@ ContentPackage::Candidate ContentPackage::ReadManifest(std::string text, std::st
 
 std::optional<ContentPackage::Candidate> ContentPackage::FindCachedManifest(std::string_view version) const {
   try {
-    if (auto text = m_Cache.FindManifest(version)) return ReadManifest(std::move(*text), version);
+    if (auto text = m_Cache.FindManifest(version)) {
+      Candidate candidate = ReadManifest(std::move(*text), version);
+      candidate.isProven = true;
+      return candidate;
+    }
   } catch (const ContentError& error) {
     Console::Warning(fmt::format("The cached manifest is not used: {}", error.what()));
   }
@@ -148,6 +180,28 @@ Task<std::vector<PackageFile>> ContentPackage::FindMissingFiles(std::shared_ptr<
   co_return missing;
 }
 
+std::optional<ContentPackage::Candidate> ContentPackage::FindStarted() const {
+  const std::optional<std::string> version = m_Cache.FindStarted(m_BuiltIn->Version());
+  if (!version || *version == m_BuiltIn->Version() || m_Cache.IsRefused(*version)) return std::nullopt;
+  return FindCachedManifest(*version);
+}
+
+Task<std::shared_ptr<const Package>> ContentPackage::FindFallback(std::string candidate) {
+  const std::optional<Candidate> started = FindStarted();
+  if (!started || started->package->Version() == candidate) co_return m_BuiltIn;
+  if (!(co_await FindMissingFiles(started->package)).empty()) {
+    Console::Warning(fmt::format("Version {} is no longer whole here", started->package->Version()));
+    co_return m_BuiltIn;
+  }
+  co_return started->package;
+}
+
+Task<std::string> ContentPackage::FallBack(std::string version) {
+  m_Fallback = co_await FindFallback(std::move(version));
+  Use(m_Fallback);
+  co_return m_Fallback->Version();
+}
+
 const PackageFile* ContentPackage::FindBuiltIn(const PackageFile& file) const {
   const auto found = std::ranges::find(m_BuiltIn->Files(), file.sha256, &PackageFile::sha256);
   return found == m_BuiltIn->Files().end() ? nullptr : &*found;
@@ -159,6 +213,14 @@ void ContentPackage::CheckInitialized() const {
 
 void ContentPackage::UseCandidate() {
   if (!m_Candidate) return;
+  if (!m_Candidate->isProven) {
+    try {
+      StartChecks::Prove(m_Candidate->package);
+    } catch (const ContentError& error) {
+      Refuse(m_Candidate->package->Version(), error.what());
+      return Use(m_Fallback);
+    }
+  }
   // Only now, so that a manifest whose files never arrive is asked for again.
   try {
     m_Cache.StoreManifest(m_Candidate->package->Version(), m_Candidate->manifestText);
@@ -166,6 +228,33 @@ void ContentPackage::UseCandidate() {
     Console::Warning(error.what());
   }
   Use(m_Candidate->package);
+}
+
+void ContentPackage::RememberStart() {
+  if (!m_InUse || !m_HasHostVersion || m_Cache.FindStarted(m_BuiltIn->Version()) == m_InUse->Version())
+    return;
+  try {
+    m_Cache.SetStarted(m_InUse->Version(), m_BuiltIn->Version());
+    // What the clean-up kept to fall back on is stale now.
+    m_Cache.KeepOnly({m_InUse});
+  } catch (const FileError& error) {
+    Console::Warning(error.what());
+  }
+}
+
+bool ContentPackage::RefuseVersionInUse(std::string_view reason) {
+  if (!m_InUse || m_InUse == m_BuiltIn) return false;
+  Refuse(m_InUse->Version(), reason);
+  return true;
+}
+
+void ContentPackage::Refuse(std::string_view version, std::string_view reason) {
+  Console::Error(fmt::format("The game will not start on version {}: {}", version, reason));
+  try {
+    m_Cache.Refuse(version);
+  } catch (const FileError& error) {
+    Console::Warning(error.what());
+  }
 }
 
 void ContentPackage::Use(std::shared_ptr<const Package> package) {

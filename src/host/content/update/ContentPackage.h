@@ -17,12 +17,15 @@ struct PackageParameters {
 
 struct PackageResult {
   bool succeeded = false;
+  bool isDamaged = false;  // The package's own files are not whole: trying again cannot help.
   std::string error;
   std::string version;  // The version that the operation found or dealt with.
 };
 
 // A content package through its versions: the built-in one, and newer ones from a content host. A version
-// replaces the one in use only once every file of it is on this machine. PackageService owns it.
+// replaces the one in use only once every file of it is on this machine and the game has been seen to start
+// on it (StartChecks); one that fails that is remembered and not fetched again, and the game starts on the
+// update it last started on, while that is whole, else on the built-in one. PackageService owns it.
 // The operations complete on a later frame and report failure in their result.
 class ContentPackage : public Object {
  public:
@@ -30,15 +33,24 @@ class ContentPackage : public Object {
 
   const std::string& Name() const { return m_Name; }
 
-  // Puts the built-in version in use. It may be repeated, also with other parameters.
+  // Puts the built-in version in use, once its files have the manifest's sizes. It may be repeated, also with
+  // other parameters.
   Task<PackageResult> Initialize(PackageParameters parameters);
   // `appendTime` gets the request past caches on the way.
   Task<PackageResult> RequestPackageVersion(bool appendTime, float timeoutSeconds);
-  // Asks the host only for a manifest that is neither built in nor cached.
+  // Asks the host only for a manifest that is neither built in nor cached. `timeoutSeconds` bounds a stall of
+  // its download, not its length.
   Task<PackageResult> UpdatePackageManifest(std::string version, float timeoutSeconds);
   // For the files that the last manifest update found missing.
   std::unique_ptr<PackageDownloader> CreateDownloader(PackageDownloader::Limits limits);
   Task<PackageResult> ClearUnusedCacheFiles();
+
+  // The game has started on the version in use. When the content host chose it, it is what a version that is
+  // refused later falls back on, and the files of any other go.
+  void RememberStart();
+  // The game did not start on the version in use. Unless that is the built-in one, it is refused, so that the
+  // next start falls back; false when there is nothing to fall back on.
+  bool RefuseVersionInUse(std::string_view reason);
 
  private:
   // A version that is not in use yet.
@@ -46,6 +58,7 @@ class ContentPackage : public Object {
     std::shared_ptr<const Package> package;
     std::string manifestText;
     std::vector<PackageFile> missing;
+    bool isProven = false;  // A manifest is cached only once its version has been proven.
   };
 
   Task<PackageResult> Attempt(Task<std::string> work);
@@ -54,13 +67,22 @@ class ContentPackage : public Object {
   Task<std::string> Prepare(std::string version, float timeoutSeconds);
   Task<std::string> ClearCache();
 
-  Task<std::string> Fetch(std::string fileName, std::string query, float timeoutSeconds);
+  struct Wait {
+    float seconds = 0;
+    bool isStall = false;  // Else for the whole exchange.
+  };
+  Task<std::string> Fetch(std::string fileName, std::string query, Wait wait);
   Candidate ReadManifest(std::string text, std::string_view version) const;
   std::optional<Candidate> FindCachedManifest(std::string_view version) const;
   Task<std::vector<PackageFile>> FindMissingFiles(std::shared_ptr<const Package> package);
+  std::optional<Candidate> FindStarted() const;
+  // What the game starts on if `candidate` is not taken.
+  Task<std::shared_ptr<const Package>> FindFallback(std::string candidate);
+  Task<std::string> FallBack(std::string version);
   const PackageFile* FindBuiltIn(const PackageFile& file) const;
   void CheckInitialized() const;
   void UseCandidate();
+  void Refuse(std::string_view version, std::string_view reason);
   void Use(std::shared_ptr<const Package> package);
 
   std::string m_Name;
@@ -68,7 +90,9 @@ class ContentPackage : public Object {
   PackageParameters m_Parameters;
   std::shared_ptr<const Package> m_BuiltIn;
   std::shared_ptr<const Package> m_InUse;
+  std::shared_ptr<const Package> m_Fallback;
   std::optional<Candidate> m_Candidate;
+  bool m_HasHostVersion = false;  // Else the version is the built-in one for want of an answer.
   int m_FailedRequests = 0;
 };
 

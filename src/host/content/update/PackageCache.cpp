@@ -17,6 +17,9 @@ bool Matches(const PackageFile& file, std::string_view bytes) {
 
 std::string ManifestName(std::string_view version) { return Digest::Sha256(version) + ".manifest"; }
 
+constexpr const char* kRefusedName = "refused";
+constexpr const char* kStartedName = "started";  // The version, a line, and the built-in version.
+
 std::optional<std::string> TryRead(const std::string& path) {
   try {
     return Files::ReadText(path);
@@ -48,9 +51,47 @@ void PackageCache::StoreManifest(std::string_view version, std::string_view text
   Files::WriteText(m_Folder + "/" + ManifestName(version), text);
 }
 
-void PackageCache::KeepOnly(const Package& package) const {
-  std::set<std::string> used{ManifestName(package.Version())};
-  for (const PackageFile& file : package.Files()) used.insert(file.sha256);
+bool PackageCache::IsRefused(std::string_view version) const {
+  const std::optional<std::string> refused = TryRead(m_Folder + "/" + kRefusedName);
+  if (!refused) return false;
+  for (std::string_view rest = *refused; !rest.empty();) {
+    const std::string_view line = rest.substr(0, rest.find('\n'));
+    if (line == version) return true;
+    rest.remove_prefix(std::min(line.size() + 1, rest.size()));
+  }
+  return false;
+}
+
+void PackageCache::Refuse(std::string_view version) const {
+  const std::string manifest = m_Folder + "/" + ManifestName(version);
+  if (Files::Exists(manifest)) Files::Delete(manifest);
+  // Nothing falls back on it any more.
+  const std::string started = m_Folder + "/" + kStartedName;
+  if (TryRead(started).value_or("").starts_with(std::string(version) + "\n")) Files::Delete(started);
+  if (IsRefused(version)) return;
+  const std::string path = m_Folder + "/" + kRefusedName;
+  Files::WriteText(path, TryRead(path).value_or("") + std::string(version) + "\n");
+}
+
+std::optional<std::string> PackageCache::FindStarted(std::string_view builtInVersion) const {
+  const std::optional<std::string> started = TryRead(m_Folder + "/" + kStartedName);
+  if (!started) return std::nullopt;
+  const size_t end = started->find('\n');
+  if (end == std::string::npos || std::string_view(*started).substr(end + 1) != builtInVersion)
+    return std::nullopt;
+  return started->substr(0, end);
+}
+
+void PackageCache::SetStarted(std::string_view version, std::string_view builtInVersion) const {
+  Files::WriteText(m_Folder + "/" + kStartedName, fmt::format("{}\n{}", version, builtInVersion));
+}
+
+void PackageCache::KeepOnly(const std::vector<std::shared_ptr<const Package>>& packages) const {
+  std::set<std::string> used{kRefusedName, kStartedName};
+  for (const auto& package : packages) {
+    used.insert(ManifestName(package->Version()));
+    for (const PackageFile& file : package->Files()) used.insert(file.sha256);
+  }
   for (const std::string& name : Files::List(m_Folder)) {
     if (!used.contains(name)) Files::Delete(m_Folder + "/" + name);
   }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "host/content/Package.h"
 
@@ -25,8 +27,18 @@ class PackageCache {
   std::optional<std::string> FindManifest(std::string_view version) const;
   void StoreManifest(std::string_view version, std::string_view text) const;
 
-  // Deletes all but the files and the manifest of `package`.
-  void KeepOnly(const Package& package) const;
+  // Versions that were refused for good, so that they are not fetched at every start. A refused version's
+  // manifest goes, and its files with the next clean-up.
+  bool IsRefused(std::string_view version) const;
+  void Refuse(std::string_view version) const;
+
+  // The version that the game last started on as the content host's choice, kept per built-in version: an
+  // update that an older build of the program started on proves nothing about this one.
+  std::optional<std::string> FindStarted(std::string_view builtInVersion) const;
+  void SetStarted(std::string_view version, std::string_view builtInVersion) const;
+
+  // Deletes all but the files and the manifests of `packages`, and the records.
+  void KeepOnly(const std::vector<std::shared_ptr<const Package>>& packages) const;
 
  private:
   std::string m_Folder;

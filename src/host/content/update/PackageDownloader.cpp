@@ -7,6 +7,7 @@ namespace {
 
 // So that a refusal is reported by its status rather than as too long a reply.
 constexpr int64_t kRoomForAnErrorPage = 64 << 10;
+constexpr int kPartialContent = 206;
 
 }  // namespace
 
@@ -18,7 +19,8 @@ PackageDownloader::PackageDownloader(std::vector<PackageFile> files, PackageCach
       m_Remote(std::move(remote)),
       m_Limits(limits),
       m_OnWhole(std::move(onWhole)),
-      m_Received(m_Files.size()) {
+      m_Received(m_Files.size()),
+      m_Partial(m_Files.size()) {
   for (const PackageFile& file : m_Files) m_TotalSize += file.size;
 }
 
@@ -40,7 +42,7 @@ Task<> PackageDownloader::Download(size_t index) {
   std::string error;
   for (int failedTries = 0; failedTries <= m_Limits.furtherTries; ++failedTries) {
     error = co_await TryDownload(index, failedTries);
-    SetReceived(index, error.empty() ? file.size : 0);
+    SetReceived(index, error.empty() ? file.size : std::ssize(m_Partial[index]));
     if (error.empty()) co_return;
     if (m_HasFailed) break;
   }
@@ -50,14 +52,27 @@ Task<> PackageDownloader::Download(size_t index) {
 
 Task<std::string> PackageDownloader::TryDownload(size_t index, int failedTries) {
   const PackageFile& file = m_Files[index];
-  HttpRequest request =
-      HttpRequest::Get(m_Remote->UrlForTry(file.name, failedTries), m_Limits.timeoutSeconds);
+  std::string& partial = m_Partial[index];
+  HttpRequest request = HttpRequest::Get(m_Remote->UrlForTry(file.name, failedTries));
+  request.stallSeconds = m_Limits.stallSeconds;
+  request.resumeFrom = std::ssize(partial);
   request.maxBodySize = std::max(file.size, kRoomForAnErrorPage);
-  request.onProgress = {this, [this, index](int64_t size) { SetReceived(index, size); }};
-  const HttpResponse response = co_await Http::Send(std::move(request));
+  const int64_t start = std::ssize(partial);
+  request.onProgress = {this, [this, index, start](int64_t size) { SetReceived(index, start + size); }};
+  HttpResponse response = co_await Http::Send(std::move(request));
+
+  // 206 carries the rest, and so does a file from this machine; any other reply starts at the beginning.
+  const bool isRest = start > 0 && (response.status == kPartialContent || response.status == 0);
+  if (response.status != 0 && response.status / 100 != 2) {
+    partial.clear();
+  } else if (isRest) {
+    partial += response.body;
+  } else {
+    partial = std::move(response.body);
+  }
   if (!response.IsSuccess()) co_return response.error;
   try {
-    m_Cache.Store(file, response.body);
+    m_Cache.Store(file, std::exchange(partial, {}));
   } catch (const std::runtime_error& error) {
     co_return error.what();
   }

@@ -29,7 +29,8 @@ class PackageDownloader : public Object {
   struct Limits {
     int filesAtOnce = 1;
     int furtherTries = 0;
-    float timeoutSeconds = 0;  // For one try of one file.
+    // A try of a file ends after this many seconds without a byte, however long the whole file takes.
+    float stallSeconds = 0;
   };
 
   // `onWhole` is told when the cache has every file.
@@ -39,8 +40,9 @@ class PackageDownloader : public Object {
   const std::vector<PackageFile>& Files() const { return m_Files; }
   int TotalDownloadCount() const { return static_cast<int>(m_Files.size()); }
 
-  // Call it once. True when every file has arrived. After one has failed for good no other is begun; those
-  // that did arrive stay in the cache for the next download.
+  // Call it once. True when every file has arrived. A try goes on from where the last one broke off, where
+  // the server can do that. After one file has failed for good no other is begun; those that did arrive stay
+  // in the cache for the next download.
   Task<bool> BeginDownload();
 
   Callback<const DownloadFileData&> onFileBegin;
@@ -59,7 +61,8 @@ class PackageDownloader : public Object {
   std::shared_ptr<IRemoteServices> m_Remote;
   Limits m_Limits;
   Callback<> m_OnWhole;
-  std::vector<int64_t> m_Received;  // By file.
+  std::vector<int64_t> m_Received;     // By file.
+  std::vector<std::string> m_Partial;  // By file: the start of it, from tries that broke off.
   int64_t m_TotalReceived = 0;
   int64_t m_TotalSize = 0;
   size_t m_NextFile = 0;

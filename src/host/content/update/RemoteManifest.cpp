@@ -9,6 +9,7 @@ namespace orvane {
 namespace {
 
 constexpr size_t kMaxNameLength = 128;
+constexpr std::string_view kSettingsAddress = "Settings";
 constexpr size_t kSha256Length = 64;
 constexpr int kMaxDepth = 8;
 constexpr int kMaxKeys = 50'000;
@@ -68,6 +69,13 @@ std::shared_ptr<const Package> RemoteManifest::Read(std::string_view text, std::
     const AssetSource* updated = package->Find(address);
     if (!updated || updated->type != source.type)
       throw ContentError(fmt::format("The manifest lacks the {} '{}'", source.type, address));
+  }
+  // The settings hold the service addresses and keys: an unsigned update must not choose where the player's
+  // data goes.
+  if (const AssetSource* settings = builtIn.Find(kSettingsAddress)) {
+    const AssetSource* updated = package->Find(kSettingsAddress);
+    if (package->FindFile(updated->file)->sha256 != builtIn.FindFile(settings->file)->sha256)
+      throw RefusedVersion("The update changes the program's settings");
   }
   return package;
 }

@@ -1,0 +1,186 @@
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "host/content/Settings.h"
+#include "host/content/Template.h"
+#include "host/device/Device.h"
+#include "host/device/Digest.h"
+#include "host/device/Files.h"
+#include "host/engine/Application.h"
+#include "host/scene/Scene.h"
+#include "host/ui/Text.h"
+#include "startup/ContentHost.h"
+#include "startup/DynRes.h"
+#include "support/StartScreenTest.h"
+
+namespace orvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A copy of the built-in package beside the program, whose files are links to the real ones until changed.
+// Its manifest is there under its own name, for the loader, and under the built-in one, as an update.
+class PackageCopy {
+ public:
+  PackageCopy() : m_Folder(Package::BuiltInFolder(name)), m_Manifest(nlohmann::json::parse(ManifestText())) {
+    fs::create_directory(m_Folder);
+    for (const auto& file : m_Manifest["files"]) {
+      const std::string fileName = file["name"];
+      fs::create_symlink(Package::BuiltInFolder(kDefaultPackageName) + "/" + fileName,
+                         m_Folder + "/" + fileName);
+    }
+    WriteManifest();
+  }
+  ~PackageCopy() { fs::remove_all(m_Folder); }
+
+  // As a copy that broke off, which the manifest does not know.
+  void CutShort(const std::string& fileName) {
+    const std::string text = ContentHost::BuiltInText(fileName);
+    Write(fileName, text.substr(0, text.size() / 2));
+  }
+
+  void Remove(const std::string& fileName) { fs::remove(m_Folder + "/" + fileName); }
+
+  // As a build would have made it.
+  void Replace(const std::string& fileName, const std::string& text) {
+    Write(fileName, text);
+    for (auto& file : m_Manifest["files"]) {
+      if (file["name"] != fileName) continue;
+      file["size"] = text.size();
+      file["sha256"] = Digest::Sha256(text);
+    }
+    WriteManifest();
+  }
+
+  const std::string name = "Damaged" + std::to_string(getpid());
+  const std::string& Folder() const { return m_Folder; }
+
+ private:
+  static std::string ManifestText() {
+    return ContentHost::BuiltInText(
+        Package::ManifestFileName(kDefaultPackageName, ContentHost::BuiltInVersion()));
+  }
+
+  void Write(const std::string& fileName, const std::string& text) {
+    fs::remove(m_Folder + "/" + fileName);
+    Files::WriteText(m_Folder + "/" + fileName, text);
+  }
+
+  void WriteManifest() {
+    const std::string version = m_Manifest["version"];
+    for (const std::string_view packageName : {std::string_view(name), kDefaultPackageName}) {
+      Files::WriteText(m_Folder + "/" + Package::VersionFileName(packageName), version);
+      Files::WriteText(m_Folder + "/" + Package::ManifestFileName(packageName, version), m_Manifest.dump());
+    }
+  }
+
+  std::string m_Folder;
+  nlohmann::json m_Manifest;
+};
+
+std::string WithComponentRenamed() {
+  std::string gameCore = ContentHost::BuiltInText("GameCore.json");
+  return gameCore.replace(gameCore.find("\"SoundComponent\""), 16, "\"SoundPlayer\"");
+}
+
+std::string WithBindingMisspelt() {
+  std::string form = ContentHost::BuiltInText("LoadingForm.json");
+  return form.replace(form.find("\"startButton\""), 13, "\"startButon\"");
+}
+
+struct Damage {
+  const char* name;
+  void (*damage)(PackageCopy& copy);
+  const char* reason;
+};
+
+class DamagedPackageTest : public StartScreenTest, public testing::WithParamInterface<Damage> {
+ protected:
+  void SetUp() override {}
+  static DynRes& Loader() { return *Scene::Get().Root().GetInChildren<DynRes>(); }
+};
+
+// Never a frozen title: the game says why it cannot start, and its button quits.
+TEST_P(DamagedPackageTest, ShowsWhyItCannotStartAndQuits) {
+  PackageCopy copy;
+  GetParam().damage(copy);
+  driver.emplace(Driver::Options{.saves = saves.path, .launch = false});
+  Template("Scene", R"({"include": "LoadingScreen", "DynRes": {"PackageName": ")" + copy.name + R"("}})")
+      .Instantiate();
+  driver->RunUntil([] { return Loader().IsShowingStartError(); }, "the error screen");
+  EXPECT_THAT(Loader().errorText->GetText(), testing::HasSubstr(GetParam().reason));
+  EXPECT_FALSE(Loader().progressBar->IsActiveSelf());
+
+  driver->Run("run 1\ntap DynRes.quitButton");
+  EXPECT_TRUE(Application::IsQuitting());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Copies, DamagedPackageTest,
+    testing::Values(
+        Damage{"TableCutShort",
+               [](PackageCopy& copy) { copy.CutShort("gamemaindata_tbgamenumericaldata.json"); },
+               "gamemaindata_tbgamenumericaldata.json' has"},
+        Damage{"TemplateCutShort", [](PackageCopy& copy) { copy.CutShort("LobbyForm.json"); },
+               "LobbyForm.json' has"},
+        Damage{"SoundMissing", [](PackageCopy& copy) { copy.Remove("sound_1.ogg"); },
+               "'sound_1.ogg' is missing"},
+        Damage{"ImageCutShort", [](PackageCopy& copy) { copy.CutShort("AtlasLobby_0.png"); },
+               "AtlasLobby_0.png' has"},
+        Damage{"MalformedTable",
+               [](PackageCopy& copy) { copy.Replace("sound_tbsounddata.json", R"([{"id": "one"}])"); },
+               "table 'sound_tbsounddata' cannot be loaded"},
+        Damage{"NoLevel", [](PackageCopy& copy) { copy.Replace("orvanelevel_tblevelsdata.json", "[]"); },
+               "the level table has no level"},
+        Damage{"MisspeltBinding",
+               [](PackageCopy& copy) { copy.Replace("LoadingForm.json", WithBindingMisspelt()); },
+               "there is no field 'startButon'"}),
+    [](const testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+
+using SettingsTest = StartScreenTest;
+
+TEST_F(SettingsTest, AddressesComeFromTheBuiltInPackageWhateverIsMounted) {
+  PackageCopy copy;
+  auto settings = nlohmann::json::parse(ContentHost::BuiltInText("Settings.json"));
+  settings["accountHost"] = "http://127.0.0.1:9";
+  copy.Replace("Settings.json", settings.dump());
+  Content::Get().Mount(Package::Open(copy.Folder(), copy.name));
+  EXPECT_EQ(Content::LoadNow<TextAsset>("Settings")->text, settings.dump());
+  EXPECT_EQ(Settings::Address("accountHost", "/account"), "");
+}
+
+// What the publishing tool asks before it writes an update.
+TEST(PackageCheckTest, TheGameRefusesWhatItsLoaderWouldRefuse) {
+  const auto check = [](const PackageCopy& copy) {
+    const std::string command =
+        Device::ProgramFolder() + "/orvane-drive --check-package " + copy.Folder() + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    for (char buffer[256]; fgets(buffer, sizeof buffer, pipe);) output += buffer;
+    return std::pair(pclose(pipe) == 0, output);
+  };
+  auto settings = nlohmann::json::parse(ContentHost::BuiltInText("Settings.json"));
+  settings["accountHost"] = "http://127.0.0.1:9";
+  const struct {
+    std::string file, text, reason;
+  } cases[] = {
+      {"Settings.json", settings.dump(), "changes the program's settings"},
+      {"GameCore.json", WithComponentRenamed(), "there is no component 'SoundPlayer'"},
+      {"sound_tbsounddata.json", "[{", "the tables cannot be loaded"},
+  };
+  EXPECT_EQ(check(PackageCopy()), std::pair(true, std::string("The game starts on this package.\n")));
+  for (const auto& bad : cases) {
+    PackageCopy copy;
+    copy.Replace(bad.file, bad.text);
+    const auto [starts, output] = check(copy);
+    EXPECT_FALSE(starts) << bad.file;
+    EXPECT_THAT(output, testing::HasSubstr(bad.reason)) << bad.file;
+  }
+  PackageCopy copy;
+  copy.CutShort("AtlasUI_0.png");
+  EXPECT_THAT(check(copy), testing::Pair(false, testing::HasSubstr("'AtlasUI_0.png' has")));
+}
+
+}  // namespace
+}  // namespace orvane
