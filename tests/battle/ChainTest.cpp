@@ -164,6 +164,71 @@ INSTANTIATE_TEST_SUITE_P(
 
 using ChainTest = BattleTest;
 
+TEST_F(ChainTest, TheSecondRollBackShowsACombo) {
+  Start("YBBGRRGGBR", "R");
+  ShootBehind(4);
+  driver.RunUntil([] { return GameEntry::ObjectPool().GetAllActiveCount<Combo>() > 0; }, "the label", 3);
+  EXPECT_EQ(Chain(), "YR");
+}
+
+TEST_F(ChainTest, AChainedBallLosesOneChainAHit) {
+  level.makeUp.PathBallObstacle = {{BallObstacle::Chain2, 2}};
+  Start("RR", "RRR");
+  ShootAhead(0);
+  driver.RunSeconds(1);
+  EXPECT_EQ(Chain(), "RR");
+  EXPECT_EQ(Ball(0).ObstacleType(), BallObstacle::Chain1);
+}
+
+TEST_F(ChainTest, AShotSettlesThoughTheBallItHitIsClearedMeanwhile) {
+  Start("GBYGR", "R");
+  ShootAhead(2);
+  driver.RunUntil([] { return Ball(1).IsIn<NewBallAddState>(); }, "the hit");
+  Ball(3).Eliminate(false);
+  driver.RunSeconds(1);
+  EXPECT_EQ(Chain(), "GBRGR");
+  EXPECT_TRUE(Controller().GetBoard().IsAllBallInNormal());
+  CheckBoard();
+}
+
+TEST_F(ChainTest, AFedChainRollsEvenlyAndComesBackAfterLeavingByTheEntrance) {
+  level.row.LevelType = LevelType::TimePersist;
+  level.row.PersistTime = 100;
+  level.row.ForwardSpeed = 0.37f;
+  Start("RGBYRGBYRGBY", "R");
+  for (int frame = 0; frame < 300; ++frame) {
+    const float before = Ball(0).Node().Position().x;
+    driver.RunFrames(1);
+    ASSERT_NEAR(Ball(0).Node().Position().x - before, 0.37f / 60, 5e-4) << frame;
+  }
+
+  const std::string chain = Chain();
+  Controller().HandleVaryBall(VaryBallType::TurnBack, {});
+  RunUntilState(GameState::VaryBallTurnBack);
+  RunUntilState(GameState::Normal);
+  ASSERT_LT(Chain().size(), chain.size());
+  CheckBoard();
+  driver.RunUntil([&chain] { return Chain().size() == chain.size(); }, "the balls to return");
+  EXPECT_EQ(Chain(), chain);
+}
+
+// Aimed at the seams, from distances that spread over a whole step of flight. Diamonds never clear by
+// themselves.
+TEST_F(ChainTest, AShotNeverPassesThroughTheChain) {
+  level.makeUp.PathBallInfo = {{BallType::Yellow, 0}};
+  level.map->Paths.clear();
+  level.AddStraightTrack({-3, 3}, {40, 3});
+  Start("rgbrgbrgbrgbrgbrgbrgb", "");
+  for (int shot = 0; shot < 18; ++shot) {
+    const Vec3 seam = Ball(2 * shot + 1).Node().Position() + Vec3(0.25f, 0, 0);
+    const size_t before = Chain().size();
+    Controller().GetEmitter()->Node().SetPosition(seam - Vec3(0, 2 + 0.027f * shot, 0));
+    Controller().GetEmitter()->Shoot(seam);
+    driver.RunSeconds(0.7f);
+    ASSERT_EQ(Chain().size(), before + 1) << shot;
+  }
+}
+
 // A ball that waits parked is still to be cleared.
 TEST_F(ChainTest, AParkedBallKeepsTheLevelGoing) {
   Start("RGB", "R");

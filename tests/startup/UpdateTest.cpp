@@ -283,6 +283,20 @@ TEST_F(UpdateTest, AnUpdateThatStillFailsToStartFallsBackOnTheUpdateBeforeIt) {
   EXPECT_THAT(host.TakeRequests(), ElementsAre(host.VersionPath()));
 }
 
+// A build of the program that came before this one proved the update and started on it, which proves nothing
+// about this build: its GameCore no longer starts here.
+TEST_F(UpdateTest, AnUpdateThatAnEarlierBuildTookIsProvenAgain) {
+  PublishGameCoreThatCannotStart(host, "v2");
+  std::filesystem::create_directories(CacheFolder());
+  Files::WriteText(CacheFolder() + "/" + Digest::Sha256("v2") + ".manifest", host.manifest.dump());
+  const std::string gameCore = WithComponentRenamed();
+  Files::WriteText(CacheFolder() + "/" + Digest::Sha256(gameCore), gameCore);
+  Files::WriteText(CacheFolder() + "/started", "v2\nan earlier build");
+
+  ExpectStartOnBuiltIn();
+  EXPECT_TRUE(Logged("The game will not start on version v2"));
+}
+
 // Offline the game is on the built-in version, and that start chooses nothing; a fallback must be whole.
 TEST_F(UpdateTest, ARefusedVersionFallsBackOnTheUpdateLastStartedOnWhileItIsWhole) {
   PublishUpdate();

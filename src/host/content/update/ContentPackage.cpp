@@ -152,7 +152,9 @@ std::optional<ContentPackage::Candidate> ContentPackage::FindCachedManifest(std:
   try {
     if (auto text = m_Cache.FindManifest(version)) {
       Candidate candidate = ReadManifest(std::move(*text), version);
-      candidate.isProven = true;
+      // Cached once proven, but maybe by an earlier build of the program, which proves nothing about this
+      // one. What this build started on is recorded per build.
+      candidate.isProven = m_Cache.FindStarted(m_BuiltIn->Version()) == version;
       return candidate;
     }
   } catch (const ContentError& error) {

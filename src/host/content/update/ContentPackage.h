@@ -58,7 +58,7 @@ class ContentPackage : public Object {
     std::shared_ptr<const Package> package;
     std::string manifestText;
     std::vector<PackageFile> missing;
-    bool isProven = false;  // A manifest is cached only once its version has been proven.
+    bool isProven = false;  // By this build of the program: it has started on the version.
   };
 
   Task<PackageResult> Attempt(Task<std::string> work);
