@@ -206,12 +206,7 @@ AssetRef<Template> Template::Load(const AssetSource& source) {
 SceneObject* Template::Instantiate(SceneObject* parent) const {
   SceneObject* root = SceneObject::Create(m_Name, parent);
   std::vector<Binding> bindings;
-  try {
-    BuildAndBind(*root, bindings);
-  } catch (...) {
-    root->Destroy();
-    throw;
-  }
+  BuildAndBind(*root, bindings);
   for (const Binding& binding : bindings) binding.component->RunCreateHook();
   for (const Binding& binding : bindings) binding.component->RefreshRunning();
   return root;
@@ -221,23 +216,24 @@ void Template::Check() const {
   SceneObject* root = SceneObject::Create(m_Name);
   root->SetActive(false);
   std::vector<Binding> bindings;
-  try {
-    BuildAndBind(*root, bindings);
-  } catch (...) {
-    root->Destroy();
-    throw;
-  }
+  BuildAndBind(*root, bindings);
   root->Destroy();
 }
 
 void Template::BuildAndBind(SceneObject& root, std::vector<Binding>& bindings) const {
-  Build(*m_Root, root, m_Name, bindings);
-  for (const Binding& binding : bindings) {
-    const TemplateScope scope(binding.component->Node(), root);
-    Fields::Read(FieldValue(*binding.fields, binding.place, &scope), [&binding](Fields& fields) {
-      fields.Optional("enabled", binding.component->m_IsEnabled);
-      binding.component->DeclareFields(fields);
-    });
+  // Nothing is left behind when the template is at fault.
+  try {
+    Build(*m_Root, root, m_Name, bindings);
+    for (const Binding& binding : bindings) {
+      const TemplateScope scope(binding.component->Node(), root);
+      Fields::Read(FieldValue(*binding.fields, binding.place, &scope), [&binding](Fields& fields) {
+        fields.Optional("enabled", binding.component->m_IsEnabled);
+        binding.component->DeclareFields(fields);
+      });
+    }
+  } catch (...) {
+    root.Destroy();
+    throw;
   }
 }
 

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "host/device/Descriptor.h"
 #include "host/device/SaveFolder.h"
 
 namespace orvane {
@@ -21,40 +22,6 @@ namespace fs = std::filesystem;
 [[noreturn]] void Fail(std::string_view action, const std::string& path, int error = errno) {
   throw FileError(fmt::format("cannot {} {}: {}", action, path, std::strerror(error)), error);
 }
-
-class Descriptor {
- public:
-  Descriptor(const std::string& path, int flags) : m_Number(open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() {
-    if (IsOpen()) close(m_Number);
-  }
-
-  bool IsOpen() const { return m_Number >= 0; }
-  int Number() const { return m_Number; }
-
-  bool ReadAll(Bytes& bytes) const {
-    std::uint8_t block[1 << 16];
-    while (const ssize_t count = read(m_Number, block, sizeof block)) {
-      if (count > 0) bytes.insert(bytes.end(), block, block + count);
-      if (count < 0 && errno != EINTR) return false;
-    }
-    return true;
-  }
-
-  bool WriteAll(ByteView bytes) const {
-    while (!bytes.empty()) {
-      const ssize_t count = write(m_Number, bytes.data(), bytes.size());
-      if (count > 0) bytes = bytes.subspan(count);
-      if (count < 0 && errno != EINTR) return false;
-    }
-    return true;
-  }
-
- private:
-  int m_Number;
-};
 
 // The save folder when the path names a file in it.
 SaveFolder* SavesOf(const std::string& path) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "host/core/Console.h"
+#include "host/device/Descriptor.h"
 
 namespace orvane {
 namespace {
@@ -35,28 +36,10 @@ struct CommitError : std::runtime_error {
   throw CommitError(fmt::format("cannot {} {}: {}", action, path, std::strerror(error)));
 }
 
-class Descriptor {
- public:
-  Descriptor(const std::string& path, int flags) : m_Number(open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() {
-    if (m_Number >= 0) close(m_Number);
-  }
-  int Number() const { return m_Number; }
-
- private:
-  int m_Number;
-};
-
 void WriteDurably(const std::string& path, ByteView bytes) {
   const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
-  if (file.Number() < 0) Fail("create", path);
-  while (!bytes.empty()) {
-    const ssize_t count = write(file.Number(), bytes.data(), bytes.size());
-    if (count > 0) bytes = bytes.subspan(count);
-    if (count < 0 && errno != EINTR) Fail("write", path);
-  }
+  if (!file.IsOpen()) Fail("create", path);
+  if (!file.WriteAll(bytes)) Fail("write", path);
   if (fsync(file.Number()) != 0) Fail("flush", path);
 }
 
