@@ -356,11 +356,12 @@ TEST_F(EntryTest, TheDaysPopUpsComeByTheBattlesPlayed) {
   }
 }
 
-TEST_F(EntryTest, TheBanksLastChanceComesOnlyForCoinsAndSaysWhatItHolds) {
+TEST_F(EntryTest, TheBanksLastChanceComesOnlyForCoinsThatCanBeBoughtAndSaysWhatItHolds) {
   LoadSave();
   Data::SetUserCurLevel(3);
   LocalPiggyBankData& bank = PiggyBank::Record();
-  for (const int coins : {0, 1200, bank.CurMaxCoinCount()}) {
+  const int middle = bank.GetProgressCoins()[1];
+  for (const int coins : {0, middle - 1, middle + 200, bank.CurMaxCoinCount()}) {
     SCOPED_TRACE(coins);
     bank.SetShowTime(DateTime::Now() - 61h);
     bank.SetIsEndPopUp(false);
@@ -371,7 +372,7 @@ TEST_F(EntryTest, TheBanksLastChanceComesOnlyForCoinsAndSaysWhatItHolds) {
       Dismiss(FrontForm(), "closeBtn");
       Run("run 0.7");
     }
-    if (coins == 0) {
+    if (coins < middle) {
       EXPECT_EQ(FrontForm(), "LobbyForm");
       continue;
     }

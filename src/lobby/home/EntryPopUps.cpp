@@ -85,8 +85,10 @@ void QueueGiftPack(const LobbyVisit& visit) {
 void QueuePiggyBank() {
   auto& bank = UserDataManager::LocalData<LocalPiggyBankData>();
   const bool isOn = bank.IsPiggyBankOn();
-  // The last chance is for coins that would otherwise wait out the gap; an empty bank has nothing to offer.
-  if (!isOn && !bank.IsEndPopUp() && bank.CurCoinCount() > 0)
+  // The last chance is to buy coins that would otherwise wait out the gap; a bank below its middle mark
+  // cannot be bought, and a level would not fill it while it is closed.
+  if (!isOn && !bank.IsEndPopUp() && bank.CurCoinCount() > 0 &&
+      bank.CurCoinCount() >= bank.GetProgressCoins()[1])
     return GameEntry::UI().PushFormToStack<PiggyBankForm>(UIGroup::PopUp, true);
   const bool isNewPeriod = bank.IsRefresh();
   if (!isOn) return;
