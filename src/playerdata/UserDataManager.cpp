@@ -15,6 +15,9 @@ namespace {
 constexpr float kSecondsAfterLogin = 1;
 
 PerRun<std::optional<PlayerData>> s_Save;
+// The stamp of a cloud copy taken at this start, remembered with the first local write of it: until then the
+// file on disk is the older copy, which must not win over the cloud at the next start.
+PerRun<std::optional<std::string>> s_TakenCloudStamp;
 
 constexpr const char* kTakenCloudKey = "TakenCloudUpdateTime";
 
@@ -57,7 +60,7 @@ Task<> UserDataManager::LoadPlayerData() {
   if (isLoggedIn && (!cloud || (!isCloudStamped && !local))) Data::SetIsCanGetNewReward(true);
 
   if (isCloudStamped && (!local || IsNewer(*cloud, *local))) {
-    ChannelSDKManager::Instance()->LocalStorageSetItem(kTakenCloudKey, *cloud->UpdateTime);
+    *s_TakenCloudStamp = *cloud->UpdateTime;
     TakeSave(*cloud);
   } else if (!local) {
     InitPlayerData();
@@ -87,6 +90,9 @@ void UserDataManager::InitPlayerData() {
 void UserDataManager::UpDateLocalData() {
   Stamp();
   SaveFile::Write(PlayerData());
+  // In the same commit as the save.
+  if (const auto taken = std::exchange(*s_TakenCloudStamp, std::nullopt))
+    ChannelSDKManager::Instance()->LocalStorageSetItem(kTakenCloudKey, *taken);
 }
 
 void UserDataManager::UpDateRemoteData() {

@@ -329,6 +329,37 @@ TEST_F(EntryTest, ABattleThatEndsJustAfterTheTasksPeriodPaysTheStagesItFinished)
   EXPECT_GT(CollectTask::TimeLeft(), hours(Numbers().CollectTaskUpdateTime) - 1min);
 }
 
+TEST_F(EntryTest, ABattleStartedAgainAfterTheTasksPeriodCountsItsBallsInTheNext) {
+  LoadSave();
+  Data::SetUserCurLevel(3);
+  LocalCollectTaskData& task = CollectTask::Record();
+  task.SetCurTaskStartTime(DateTime::Now() - hours(Numbers().CollectTaskUpdateTime) + 1min);
+  Enter();
+  Run("tap LobbyForm.startButton\nuntil StartGameForm\nrun 0.5\ntap StartGameForm.startBtn\nuntil "
+      "BattleForm\nrun 1");
+  GameController::Ins()->GameOver(GameOverType::BallOverPath);
+  Run("until ReviveForm\nrun 0.6\ntap ReviveForm.closeBtn\nuntil StartGameForm\nrun 0.6");
+  // The period ends while the player looks at the retry, and the retry stays in the battle.
+  MoveClock(2min);
+  Run("tap StartGameForm.startBtn\nuntil BattleForm");
+  ++GameController::Ins()->CollectTaskBallCount;
+  Run("play\nuntil PassForm");
+  EXPECT_EQ(task.CurLevel(), 0);
+  EXPECT_GT(CollectTask::TimeLeft(), hours(Numbers().CollectTaskUpdateTime) - 5min);
+
+  // The stages that they finish are paid in the new period, which goes on.
+  ASSERT_GE(task.CurCollectCount(), CollectTask::Stages()[0].CollectCount);
+  Run("run 2\ntap PassForm.getBtn\nuntil LobbyForm");
+  while (driver->RunUntil([this] { return Shows("LobbyForm.commonMask") || !Shows("LobbyForm.panelMask"); },
+                          "the task's rewards"),
+         Shows("LobbyForm.commonMask")) {
+    Run("run 0.6\ntap 360 1200\ntap 360 1200\nrun 0.6");
+  }
+  AwaitUnmasked();
+  EXPECT_GT(task.CurLevel(), 0);
+  EXPECT_GT(CollectTask::TimeLeft(), hours(Numbers().CollectTaskUpdateTime) - 5min);
+}
+
 TEST_F(EntryTest, TheDaysPopUpsComeByTheBattlesPlayed) {
   LoadSave();
   Data::SetUserCurLevel(2);

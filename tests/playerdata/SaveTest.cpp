@@ -175,6 +175,21 @@ TEST_F(SaveTest, ACloudCopyFromTheFutureWinsOnceAndLaterPlayIsKept) {
   }
 }
 
+TEST_F(SaveTest, ACloudCopyTakenIsKeptByTheNextStartThoughNothingChanged) {
+  for (const std::string cloud : {"2026-01-04 12:00:01", "2030-01-01 00:00:00"}) {
+    SCOPED_TRACE(cloud);
+    StartOnline(kLocalTime, kLoggedIn, CloudCopy(cloud));
+    LoadSave();
+    EXPECT_EQ(Data::UserCoin(), kCloudCoins);
+    driver->Run("run 0.1");
+    Restart();
+    Settings::Override("accountHost", server.Url());
+    Settings::Override("playerDataHost", server.Url());
+    LoadSave();
+    EXPECT_EQ(Data::UserCoin(), kCloudCoins);
+  }
+}
+
 TEST_F(SaveTest, ADamagedSaveGivesBackTheGenerationBeforeAndKeepsTheDamagedFile) {
   LoadSave();
   for (const int coins : {500, 600}) {

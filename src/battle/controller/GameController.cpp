@@ -21,6 +21,7 @@
 #include "host/physics/Physics.h"
 #include "platform/analytics/KestoTools.h"
 #include "playerdata/UserDataManager.h"
+#include "playerdata/records/LocalCollectTaskData.h"
 
 namespace orvane {
 
@@ -132,6 +133,7 @@ Task<> GameController::ShowLevel() {
   // A reused controller is still inactive here.
   co_await NextFrame();
   if (!levelsData) co_return co_await BuildEditorLevel();
+  StartCollectTaskPeriod();
 
   KestoTools::Ins()->UMReport("stageresult", "start",
                               std::to_string(UserDataManager::Data::UserCurLevel() + 1));
@@ -146,6 +148,14 @@ Task<> GameController::ShowLevel() {
   ZoomIn(bgSpriteRenderer->Node());
   co_await Seconds(kZoomSeconds);
   StartGame();
+}
+
+// A battle's balls count for the period in which it starts. One started again after a loss may start after
+// the period has ended, and nothing in the lobby has started the next; a stage waiting to be paid keeps its
+// period until the lobby pays it.
+void GameController::StartCollectTaskPeriod() {
+  auto& task = UserDataManager::LocalData<LocalCollectTaskData>();
+  if (task.IsDone() || task.CurCollectCount() < task.MaxCount()) task.HandleCollectTaskExpired();
 }
 
 void GameController::ResetLevel() {

@@ -95,6 +95,7 @@ class GameController final : public EntityBase {
 
   Task<> ShowLevel();
   void ResetLevel();
+  void StartCollectTaskPeriod();
   Task<> BuildLevel();
   Task<> BuildEditorLevel();
   void TearDown();
