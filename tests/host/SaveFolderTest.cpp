@@ -125,6 +125,28 @@ TEST_F(SaveFolderTest, AFailedCommitLeavesTheOldGenerationWholeAndIsRetriedUntil
       [&] { std::filesystem::remove(folder / "C.json"); });
 }
 
+// A commit whose rename failed leaves its journal and the files it names; a retry that fails early must not
+// tidy those away, or the next start completes only half of it.
+TEST_F(SaveFolderTest, ARetryCompletesTheCommitThatFailedHalfWayBeforeItTidiesUp) {
+  std::optional<SaveFolder> saves(std::in_place, folder.path);
+  WriteAll("old");
+  ASSERT_TRUE(saves->Commit());
+  // As a commit of "new" leaves them when the rename of B fails: A replaced, B waiting beside its old file.
+  Files::WriteText(folder / "A.bytes", "new");
+  Files::WriteText(folder / "B.bytes", "new");
+  std::ofstream(folder / "A.bytes") << "new";
+  std::ofstream(folder / "B.bytes.new") << "new";
+  std::ofstream(folder / SaveFolder::kJournalName) << "A.bytes\nB.bytes\n";
+  // The retry fails before it writes a journal of its own.
+  Files::WriteText(folder / "C.json", "new");
+  std::filesystem::create_directory(folder / "C.json.new");
+  EXPECT_FALSE(saves->Commit());
+  saves.reset();
+  std::filesystem::remove(folder / "C.json.new");
+  saves.emplace(folder.path);
+  EXPECT_EQ(ReadAll(), "new new old ");
+}
+
 TEST_F(SaveFolderTest, AFileThatCouldNotBeReadStopsEveryCommitOnceItIsWritten) {
   SaveFolder saves(folder.path);
   WriteAll("old");

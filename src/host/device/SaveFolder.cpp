@@ -185,6 +185,9 @@ void SaveFolder::CommitOrThrow() {
   // Keeps a second copy of the game from using the same temporary names at the same time.
   const Descriptor lock(m_Folder, O_RDONLY | O_DIRECTORY);
   if (lock.Number() >= 0) flock(lock.Number(), LOCK_EX);
+  // A commit that failed after its journal was written still needs the files that the journal names, which
+  // this one would otherwise overwrite or tidy away. What is staged holds its changes too.
+  RollForward();
   for (const std::string& path : changed) {
     if (!IsRegularOrMissing(path))
       throw CommitError(fmt::format("cannot replace {}: it is in the way", path));
@@ -217,35 +220,37 @@ void SaveFolder::CommitOrThrow() {
 }
 
 void SaveFolder::Recover() {
-  const std::string journalPath = m_Folder + "/" + kJournalName;
   const Descriptor lock(m_Folder, O_RDONLY | O_DIRECTORY);
   if (lock.Number() >= 0) flock(lock.Number(), LOCK_EX);
+  RollForward();
   std::error_code error;
-  if (fs::is_regular_file(journalPath, error)) {
-    const Descriptor file(journalPath, O_RDONLY);
-    std::string names;
-    char block[4096];
-    for (ssize_t count; file.Number() >= 0 && (count = read(file.Number(), block, sizeof block)) > 0;)
-      names.append(block, count);
-    for (size_t start = 0, end; (end = names.find('\n', start)) != std::string::npos; start = end + 1) {
-      const std::string name = names.substr(start, end - start);
-      if (name.empty() || name.find('/') != std::string::npos) continue;
-      const std::string path = m_Folder + "/" + name;
-      if (fs::is_regular_file(path + kNewSuffix, error)) {
-        if (!IsMissing(path)) KeepPrevious(path);
-        if (rename((path + kNewSuffix).c_str(), path.c_str()) != 0) Fail("replace", path);
-      }
-    }
-    FlushFolder(m_Folder);
-    if (unlink(journalPath.c_str()) != 0) Fail("remove", journalPath);
-    Console::Info("存档已按日志补全");
-  }
-
   for (const fs::directory_entry& entry : fs::directory_iterator(m_Folder, error)) {
     const std::string name = entry.path().filename();
     if (entry.is_regular_file(error) && (name.ends_with(kNewSuffix) || name.ends_with(".tmp")))
       unlink(entry.path().c_str());
   }
+}
+
+void SaveFolder::RollForward() {
+  const std::string journalPath = m_Folder + "/" + kJournalName;
+  std::error_code error;
+  if (!fs::is_regular_file(journalPath, error)) return;
+  const Descriptor file(journalPath, O_RDONLY);
+  Bytes names;
+  if (!file.IsOpen() || !file.ReadAll(names)) Fail("read", journalPath);
+  const std::string_view text = AsText(names);
+  for (size_t start = 0, end; (end = text.find('\n', start)) != std::string_view::npos; start = end + 1) {
+    const std::string name(text.substr(start, end - start));
+    if (name.empty() || name.find('/') != std::string::npos) continue;
+    const std::string path = m_Folder + "/" + name;
+    if (fs::is_regular_file(path + kNewSuffix, error)) {
+      if (!IsMissing(path)) KeepPrevious(path);
+      if (rename((path + kNewSuffix).c_str(), path.c_str()) != 0) Fail("replace", path);
+    }
+  }
+  FlushFolder(m_Folder);
+  if (unlink(journalPath.c_str()) != 0) Fail("remove", journalPath);
+  Console::Info("存档已按日志补全");
 }
 
 }  // namespace orvane

@@ -64,6 +64,8 @@ class SaveFolder : public Service<SaveFolder> {
  private:
   void CommitOrThrow();
   void Recover();
+  // Completes the commit whose journal is still there, if any; the folder's lock is held.
+  void RollForward();
 
   std::string m_Folder;
   std::map<std::string, Bytes> m_Staged;
