@@ -1,5 +1,6 @@
 #include <fmt/ranges.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "config/GlobalDataTable.h"
@@ -227,6 +228,21 @@ TEST_F(FacadesTest, TheDeliveredOrdersAreTheLatestAndThoseThatComeAgain) {
   EXPECT_FALSE(DeliveredOrders::WasDelivered("order 0"));
   const auto file = nlohmann::json::parse(Files::ReadText(saves / "DeliveredOrders.json"));
   EXPECT_EQ(std::ssize(file.at("orders")), DeliveredOrders::kLimit);
+}
+
+// A damaged list is set aside, and its previous generation still knows every order but the last.
+TEST_F(FacadesTest, ADamagedListOfDeliveredOrdersGivesWayToItsPreviousGeneration) {
+  LoadSave();
+  DeliveredOrders::Add("first");
+  driver->Run("run 0.1");
+  DeliveredOrders::Add("second");
+  Restart({.channel = "android"});
+  std::ofstream(saves / "DeliveredOrders.json") << "{\"orders\": [\"fir";
+  Restart({.channel = "android"});
+  LoadSave();
+  EXPECT_TRUE(DeliveredOrders::WasDelivered("first"));
+  EXPECT_FALSE(DeliveredOrders::WasDelivered("second"));
+  EXPECT_TRUE(Files::Exists(saves / "DeliveredOrders.json.corrupt"));
 }
 
 TEST_F(FacadesTest, RedeliveryGivesOnlyKnownProducts) {

@@ -9,6 +9,7 @@
 #include "host/content/Settings.h"
 #include "host/device/Device.h"
 #include "host/device/Files.h"
+#include "playerdata/awards/PassRewards.h"
 #include "playerdata/online/OnlineParam.h"
 #include "playerdata/online/TouristLogin.h"
 #include "playerdata/records/AllRecords.h"
@@ -224,6 +225,20 @@ TEST_F(SaveTest, ASaveThatCannotBeOpenedIsNotDamageAndIsLeftAlone) {
   Restart();
   LoadSave();
   EXPECT_EQ(Data::UserCoin(), 500);
+}
+
+// Its previous generation may hold rewards that the lobby has granted, so a damaged file is only set aside.
+TEST_F(SaveTest, DamagedPassRewardsAreSetAsideAndNeverGrantedAgain) {
+  LoadSave();
+  PassRewards::Store({.awards = {{PropType::Coin, 50}}, .piggyBankCoins = 0});
+  driver->Run("run 0.1");
+  ASSERT_TRUE(PassRewards::Take());
+  driver.reset();
+  Files::WriteText(saves / "PassRewards.json", "{\"awards\": [[1, 5");
+  Restart();
+  LoadSave();
+  EXPECT_FALSE(PassRewards::Read());
+  EXPECT_TRUE(Files::Exists(saves / "PassRewards.json.corrupt"));
 }
 
 TEST_F(SaveTest, AHugeRecordIsSetAsideUnreadAndCostsTheStartNoTime) {

@@ -8,6 +8,7 @@
 
 #include "framework/storage/FileUtil.h"
 #include "host/core/Console.h"
+#include "playerdata/save/SaveFile.h"
 
 namespace orvane {
 
@@ -16,20 +17,29 @@ namespace {
 
 std::string Path() { return FileUtil::FileRoot() + "/DeliveredOrders.json"; }
 
-// Oldest first. A file that cannot be read is logged and counts as empty: the goods of a doubtful order are
-// better delivered twice than not at all.
+std::vector<std::string> Parse(const Bytes& bytes) {
+  const auto json = nlohmann::json::parse(bytes.begin(), bytes.end());
+  std::vector<std::string> orders;
+  for (const auto& order : json.at("orders")) orders.push_back(order.get<std::string>());
+  return orders;
+}
+
+// Oldest first. A damaged file is set aside and its previous generation taken, which lacks at most the last
+// order: the goods of a doubtful order are better delivered twice than not at all.
 std::vector<std::string> Read() {
-  if (!FileUtil::IsFileExist(Path())) return {};
-  try {
-    const Bytes bytes = FileUtil::ReadAllBytes(Path());
-    const auto json = nlohmann::json::parse(bytes.begin(), bytes.end());
-    std::vector<std::string> orders;
-    for (const auto& order : json.at("orders")) orders.push_back(order.get<std::string>());
-    return orders;
-  } catch (const std::exception& error) {
-    Console::Error(fmt::format("[补单]已发放订单无法读取：{}", error.what()));
-    return {};
-  }
+  const Bytes bytes = SaveFile::ReadChecked(
+      Path(),
+      [](const Bytes& read) {
+        try {
+          Parse(read);
+          return true;
+        } catch (const std::exception& error) {
+          Console::Error(fmt::format("[补单]已发放订单无法读取：{}", error.what()));
+          return false;
+        }
+      },
+      true);
+  return bytes.empty() ? std::vector<std::string>() : Parse(bytes);
 }
 
 void Write(std::vector<std::string> orders) {

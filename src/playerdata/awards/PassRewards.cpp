@@ -4,13 +4,23 @@
 
 #include "framework/log/Log.h"
 #include "framework/storage/FileUtil.h"
+#include "playerdata/save/SaveFile.h"
 
 namespace orvane::PassRewards {
 namespace {
 
-constexpr size_t kMostBytes = 64 * 1024;
-
 std::string PathOf() { return FileUtil::FileRoot() + "/PassRewards.json"; }
+
+Pending Parse(const Bytes& bytes) {
+  const nlohmann::json json = nlohmann::json::parse(AsText(bytes));
+  Pending pending{.piggyBankCoins = std::max(json.at("piggyBankCoins").get<int>(), 0)};
+  for (const nlohmann::json& entry : json.at("awards")) {
+    const auto type = static_cast<PropType>(entry.at(0).get<int>());
+    const int amount = entry.at(1).get<int>();
+    if (!pending.awards.Contains(type)) pending.awards.Add(type, amount);
+  }
+  return pending;
+}
 
 }  // namespace
 
@@ -22,23 +32,23 @@ void Store(const Pending& pending) {
   FileUtil::WriteAllBytes(PathOf(), AsBytes(text));
 }
 
+// A damaged file is set aside, not replaced by its previous generation, which may hold rewards already
+// granted.
 std::optional<Pending> Read() {
-  if (!FileUtil::IsFileExist(PathOf())) return std::nullopt;
-  try {
-    const Bytes bytes = FileUtil::ReadAllBytes(PathOf());
-    if (bytes.empty() || bytes.size() > kMostBytes) return std::nullopt;
-    const nlohmann::json json = nlohmann::json::parse(AsText(bytes));
-    Pending pending{.piggyBankCoins = std::max(json.at("piggyBankCoins").get<int>(), 0)};
-    for (const nlohmann::json& entry : json.at("awards")) {
-      const auto type = static_cast<PropType>(entry.at(0).get<int>());
-      const int amount = entry.at(1).get<int>();
-      if (!pending.awards.Contains(type)) pending.awards.Add(type, amount);
-    }
-    return pending;
-  } catch (const std::exception& error) {
-    Log::Error(std::string("过关奖励无法读取：") + error.what());
-    return std::nullopt;
-  }
+  const Bytes bytes = SaveFile::ReadChecked(
+      PathOf(),
+      [](const Bytes& read) {
+        try {
+          Parse(read);
+          return true;
+        } catch (const std::exception& error) {
+          Log::Error(std::string("过关奖励无法读取：") + error.what());
+          return false;
+        }
+      },
+      false);
+  if (bytes.empty()) return std::nullopt;
+  return Parse(bytes);
 }
 
 std::optional<Pending> Take() {

@@ -20,6 +20,44 @@ std::string SaveFile::PreviousOf(const std::string& path) { return SaveFolder::P
 
 std::uintmax_t SaveFile::SizeOf(const std::string& path) { return Files::Size(path); }
 
+Bytes SaveFile::ReadChecked(const std::string& path, const std::function<bool(const Bytes&)>& isWhole,
+                            bool takePrevious) {
+  std::string problem;
+  const auto attempt = [&](const std::string& from, Bytes& bytes) {
+    if (!FileUtil::IsFileExist(from)) return State::Missing;
+    if (const std::uintmax_t size = SizeOf(from); size > kMostBytes) {
+      problem = fmt::format("it is too large ({} bytes)", size);
+      return State::Damaged;
+    }
+    try {
+      bytes = FileUtil::ReadAllBytes(from);
+    } catch (const std::runtime_error& error) {
+      problem = error.what();
+      return State::Unreadable;
+    }
+    if (bytes.empty()) return State::Missing;
+    problem = "its contents are not whole";
+    return isWhole(bytes) ? State::Read : State::Damaged;
+  };
+
+  Bytes bytes;
+  switch (attempt(path, bytes)) {
+    case State::Read: return bytes;
+    case State::Missing: return {};
+    case State::Unreadable: Hold(path, problem); return {};
+    case State::Damaged: break;
+  }
+  SetAside(path, problem);
+  Bytes previous;
+  if (takePrevious && attempt(PreviousOf(path), previous) == State::Read) {
+    FileUtil::WriteAllBytes(path, previous);
+    Restored(path);
+    return previous;
+  }
+  Lost(path);
+  return {};
+}
+
 void SaveFile::Hold(const std::string& path, std::string_view reason) {
   Console::Error(fmt::format("存档无法打开，保持原样：{}", reason));
   if (SaveFolder* saves = SaveFolder::Find()) saves->Hold(path);

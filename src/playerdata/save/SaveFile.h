@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <functional>
+
 #include "framework/storage/FileUtil.h"
 #include "host/core/TypeName.h"
 
@@ -39,6 +41,13 @@ class SaveFile {
     }
     return std::move(reading.object);
   }
+
+  // The same rules for a small file of the save folder that is not a record. `isWhole` tells whether bytes
+  // that were read are the file's whole contents. Empty when the file is missing, empty, cannot be opened or
+  // is damaged; a damaged one is set aside, and with `takePrevious` its previous generation is given and
+  // written back when that is whole.
+  static Bytes ReadChecked(const std::string& path, const std::function<bool(const Bytes&)>& isWhole,
+                           bool takePrevious);
 
   template <StoredClass T>
   static void Write(const T& object) {
