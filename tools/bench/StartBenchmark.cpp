@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "app/Launch.h"
 #include "bench/Benchmark.h"
@@ -50,6 +52,16 @@ void RunTimedProcess() {
 const Benchmark kColdStart(kFigure, [] {
   if (const char* saves = std::getenv(kTimedVariable)) RunToStartScreen(saves);
   const ScratchFolder saves;
+  setenv(kTimedVariable, saves.path.c_str(), 1);
+  return Benchmark::SecondsOf(RunTimedProcess);
+});
+
+// The same with a record far larger than the game writes, which the start must set aside without reading.
+const Benchmark kStartBesideAHugeRecord("cold_start_huge_record_s", [] {
+  const ScratchFolder saves;
+  const std::string record = saves / "LocalSettingData.bytes";
+  std::ofstream(record) << "padded";
+  std::filesystem::resize_file(record, std::uintmax_t{200} << 20);
   setenv(kTimedVariable, saves.path.c_str(), 1);
   return Benchmark::SecondsOf(RunTimedProcess);
 });
