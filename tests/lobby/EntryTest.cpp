@@ -35,6 +35,15 @@ using testing::IsEmpty;
 
 class EntryTest : public LobbyTest {
  protected:
+  // Taps each of the collection task's reward pop-ups away until the lobby is unmasked.
+  void TakeCollectTaskRewards() {
+    while (driver->RunUntil([this] { return Shows("LobbyForm.commonMask") || !Shows("LobbyForm.panelMask"); },
+                            "the task's rewards"),
+           Shows("LobbyForm.commonMask")) {
+      Run("run 0.6\ntap 360 1200\ntap 360 1200\nrun 0.6");
+    }
+    AwaitUnmasked();
+  }
   // The page that fills the screen, which must also be the one whose tab is wide.
   int Page() {
     Run("run 0.5");
@@ -317,12 +326,7 @@ TEST_F(EntryTest, ABattleThatEndsJustAfterTheTasksPeriodPaysTheStagesItFinished)
   }
 
   Run("run 2\ntap PassForm.getBtn\nuntil LobbyForm");
-  while (driver->RunUntil([this] { return Shows("LobbyForm.commonMask") || !Shows("LobbyForm.panelMask"); },
-                          "the task's rewards"),
-         Shows("LobbyForm.commonMask")) {
-    Run("run 0.6\ntap 360 1200\ntap 360 1200\nrun 0.6");
-  }
-  AwaitUnmasked();
+  TakeCollectTaskRewards();
   for (const auto [type, stock] : expected) EXPECT_EQ(Data::GetPropCountByType(type), stock) << int(type);
   EXPECT_THAT(DismissPopUps(), testing::Contains("CollectTaskForm"));
   EXPECT_EQ(std::pair(task.CurLevel(), task.CurCollectCount()), std::pair(0, 0));
@@ -350,12 +354,7 @@ TEST_F(EntryTest, ABattleStartedAgainAfterTheTasksPeriodCountsItsBallsInTheNext)
   // The stages that they finish are paid in the new period, which goes on.
   ASSERT_GE(task.CurCollectCount(), CollectTask::Stages()[0].CollectCount);
   Run("run 2\ntap PassForm.getBtn\nuntil LobbyForm");
-  while (driver->RunUntil([this] { return Shows("LobbyForm.commonMask") || !Shows("LobbyForm.panelMask"); },
-                          "the task's rewards"),
-         Shows("LobbyForm.commonMask")) {
-    Run("run 0.6\ntap 360 1200\ntap 360 1200\nrun 0.6");
-  }
-  AwaitUnmasked();
+  TakeCollectTaskRewards();
   EXPECT_GT(task.CurLevel(), 0);
   EXPECT_GT(CollectTask::TimeLeft(), hours(Numbers().CollectTaskUpdateTime) - 5min);
 }

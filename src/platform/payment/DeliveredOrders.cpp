@@ -1,13 +1,10 @@
 #include "platform/payment/DeliveredOrders.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <vector>
 
 #include "framework/storage/FileUtil.h"
-#include "host/core/Console.h"
 #include "playerdata/save/SaveFile.h"
 
 namespace orvane {
@@ -27,18 +24,7 @@ std::vector<std::string> Parse(const Bytes& bytes) {
 // Oldest first. A damaged file is set aside and its previous generation taken, which lacks at most the last
 // order: the goods of a doubtful order are better delivered twice than not at all.
 std::vector<std::string> Read() {
-  const Bytes bytes = SaveFile::ReadChecked(
-      Path(),
-      [](const Bytes& read) {
-        try {
-          Parse(read);
-          return true;
-        } catch (const std::exception& error) {
-          Console::Error(fmt::format("[补单]已发放订单无法读取：{}", error.what()));
-          return false;
-        }
-      },
-      true);
+  const Bytes bytes = SaveFile::ReadChecked(Path(), Parse, true);
   return bytes.empty() ? std::vector<std::string>() : Parse(bytes);
 }
 

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "framework/log/Log.h"
 #include "framework/storage/FileUtil.h"
 #include "playerdata/save/SaveFile.h"
 
@@ -35,18 +34,7 @@ void Store(const Pending& pending) {
 // A damaged file is set aside, not replaced by its previous generation, which may hold rewards already
 // granted.
 std::optional<Pending> Read() {
-  const Bytes bytes = SaveFile::ReadChecked(
-      PathOf(),
-      [](const Bytes& read) {
-        try {
-          Parse(read);
-          return true;
-        } catch (const std::exception& error) {
-          Log::Error(std::string("过关奖励无法读取：") + error.what());
-          return false;
-        }
-      },
-      false);
+  const Bytes bytes = SaveFile::ReadChecked(PathOf(), Parse, false);
   if (bytes.empty()) return std::nullopt;
   return Parse(bytes);
 }

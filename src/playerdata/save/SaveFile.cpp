@@ -20,7 +20,7 @@ std::string SaveFile::PreviousOf(const std::string& path) { return SaveFolder::P
 
 std::uintmax_t SaveFile::SizeOf(const std::string& path) { return Files::Size(path); }
 
-Bytes SaveFile::ReadChecked(const std::string& path, const std::function<bool(const Bytes&)>& isWhole,
+Bytes SaveFile::ReadChecked(const std::string& path, const std::function<void(const Bytes&)>& check,
                             bool takePrevious) {
   std::string problem;
   const auto attempt = [&](const std::string& from, Bytes& bytes) {
@@ -36,8 +36,13 @@ Bytes SaveFile::ReadChecked(const std::string& path, const std::function<bool(co
       return State::Unreadable;
     }
     if (bytes.empty()) return State::Missing;
-    problem = "its contents are not whole";
-    return isWhole(bytes) ? State::Read : State::Damaged;
+    try {
+      check(bytes);
+      return State::Read;
+    } catch (const std::exception& error) {
+      problem = error.what();
+      return State::Damaged;
+    }
   };
 
   Bytes bytes;

@@ -42,11 +42,11 @@ class SaveFile {
     return std::move(reading.object);
   }
 
-  // The same rules for a small file of the save folder that is not a record. `isWhole` tells whether bytes
-  // that were read are the file's whole contents. Empty when the file is missing, empty, cannot be opened or
+  // The same rules for a small file of the save folder that is not a record. `check` throws when bytes that
+  // were read are not the file's whole contents. Empty when the file is missing, empty, cannot be opened or
   // is damaged; a damaged one is set aside, and with `takePrevious` its previous generation is given and
   // written back when that is whole.
-  static Bytes ReadChecked(const std::string& path, const std::function<bool(const Bytes&)>& isWhole,
+  static Bytes ReadChecked(const std::string& path, const std::function<void(const Bytes&)>& check,
                            bool takePrevious);
 
   template <StoredClass T>
