@@ -48,9 +48,12 @@ TEST_F(SaveFolderTest, AFramesWritesReachTheDiskTogetherAndKeepThePreviousGenera
   ASSERT_TRUE(saves.Commit());
   WriteAll("new");
   ASSERT_TRUE(saves.Commit());
-  EXPECT_EQ(SaveFolder::Replacements() - before, 6);
-  EXPECT_THAT(Files::List(folder.path), UnorderedElementsAre("A.bytes", "A.bytes.prev", "B.bytes",
-                                                             "B.bytes.prev", "C.json", "C.json.prev"));
+  // Each file, its copy, the record and the record's copy, twice.
+  EXPECT_EQ(SaveFolder::Replacements() - before, 16);
+  EXPECT_THAT(Files::List(folder.path),
+              UnorderedElementsAre("A.bytes", "A.bytes.copy", "A.bytes.prev", "B.bytes", "B.bytes.copy",
+                                   "B.bytes.prev", "C.json", "C.json.copy", "C.json.prev", "commit.record",
+                                   "commit.record.copy", "commit.record.prev"));
   EXPECT_EQ(ReadAll(), "new new new ");
   EXPECT_EQ(Files::ReadText(SaveFolder::PreviousOf(folder / "B.bytes")), "old");
 }
@@ -125,18 +128,25 @@ TEST_F(SaveFolderTest, AFailedCommitLeavesTheOldGenerationWholeAndIsRetriedUntil
       [&] { std::filesystem::remove(folder / "C.json"); });
 }
 
-// A commit whose rename failed leaves its journal and the files it names; a retry that fails early must not
-// tidy those away, or the next start completes only half of it.
+// A commit cut short after its journal leaves the files that the journal names; a retry that fails early must
+// not tidy those away, or the next start completes only half of it.
 TEST_F(SaveFolderTest, ARetryCompletesTheCommitThatFailedHalfWayBeforeItTidiesUp) {
   std::optional<SaveFolder> saves(std::in_place, folder.path);
   WriteAll("old");
   ASSERT_TRUE(saves->Commit());
-  // As a commit of "new" leaves them when the rename of B fails: A replaced, B waiting beside its old file.
+  // A replaced, B waiting beside its old file, as a commit of "new" leaves them when it stops there.
   Files::WriteText(folder / "A.bytes", "new");
   Files::WriteText(folder / "B.bytes", "new");
-  std::ofstream(folder / "A.bytes") << "new";
-  std::ofstream(folder / "B.bytes.new") << "new";
-  std::ofstream(folder / SaveFolder::kJournalName) << "A.bytes\nB.bytes\n";
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    SaveFolder::ExitBeforeReplacement(2);
+    saves->Commit();
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_EQ(WEXITSTATUS(status), 86);
   // The retry fails before it writes a journal of its own.
   Files::WriteText(folder / "C.json", "new");
   std::filesystem::create_directory(folder / "C.json.new");
@@ -145,6 +155,7 @@ TEST_F(SaveFolderTest, ARetryCompletesTheCommitThatFailedHalfWayBeforeItTidiesUp
   std::filesystem::remove(folder / "C.json.new");
   saves.emplace(folder.path);
   EXPECT_EQ(ReadAll(), "new new old ");
+  EXPECT_THAT(SaveFolder::TakeNotices(), ElementsAre());
 }
 
 TEST_F(SaveFolderTest, AFileThatCouldNotBeReadStopsEveryCommitOnceItIsWritten) {

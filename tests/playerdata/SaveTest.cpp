@@ -191,7 +191,7 @@ TEST_F(SaveTest, ACloudCopyTakenIsKeptByTheNextStartThoughNothingChanged) {
   }
 }
 
-TEST_F(SaveTest, ADamagedSaveGivesBackTheGenerationBeforeAndKeepsTheDamagedFile) {
+TEST_F(SaveTest, ADamagedSaveComesBackAsLastCommittedAndKeepsTheDamagedFile) {
   LoadSave();
   for (const int coins : {500, 600}) {
     Data::SetUserCoin(coins);
@@ -201,10 +201,10 @@ TEST_F(SaveTest, ADamagedSaveGivesBackTheGenerationBeforeAndKeepsTheDamagedFile)
   std::ofstream(savePath) << "rubbish";
   Restart();
   LoadSave();
-  EXPECT_EQ(Data::UserCoin(), 500);
+  EXPECT_EQ(Data::UserCoin(), 600);
   EXPECT_EQ(Files::ReadText(savePath + ".corrupt"), "rubbish");
   driver->Run("run 0.1");
-  EXPECT_EQ(SaveFile::Read<PlayerData>()->GameData.CoinCount, 500);
+  EXPECT_EQ(SaveFile::Read<PlayerData>()->GameData.CoinCount, 600);
   EXPECT_TRUE(Logged("存档已损坏，已恢复上次的进度"));
 }
 
