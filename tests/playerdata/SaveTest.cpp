@@ -241,6 +241,22 @@ TEST_F(SaveTest, DamagedPassRewardsAreSetAsideAndNeverGrantedAgain) {
   EXPECT_TRUE(Files::Exists(saves / "PassRewards.json.corrupt"));
 }
 
+TEST_F(SaveTest, PendingPassRewardsFromAnotherWriterGiveNoMoreThanAPassCan) {
+  LoadSave();
+  Files::WriteText(saves / "PassRewards.json",
+                   R"({"awards": [[1, 2147483647], [1, 7], [9999, 5], [2, -40]], "piggyBankCoins": 2147483647})");
+  driver->Run("run 0.1");
+  Restart();
+  const auto pending = PassRewards::Read();
+  ASSERT_TRUE(pending);
+  EXPECT_GT(pending->awards.At(PropType::Coin), 0);
+  EXPECT_LT(pending->awards.At(PropType::Coin), 10'000);
+  EXPECT_FALSE(pending->awards.Contains(static_cast<PropType>(9999)));
+  for (const auto& [type, amount] : pending->awards) EXPECT_GE(amount, 0);
+  EXPECT_GT(pending->piggyBankCoins, 0);
+  EXPECT_LE(pending->piggyBankCoins, LocalPiggyBankData::MostPassCoins());
+}
+
 // What it costs the start is the benchmark's cold_start_huge_record_s.
 TEST_F(SaveTest, AHugeRecordIsSetAsideAndStartsAnew) {
   Restart();

@@ -47,12 +47,12 @@ void Operate() {
   if (++s_Operations == s_ExitBeforeOperation) _exit(86);
 }
 
-void WriteDurably(const std::string& path, ByteView bytes) {
+void WriteDurably(const std::string& path, ByteView bytes, bool flushes = true) {
   Operate();
   const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
   if (!file.IsOpen()) Fail("create", path);
   if (!file.WriteAll(bytes)) Fail("write", path);
-  if (fsync(file.Number()) != 0) Fail("flush", path);
+  if (flushes && fsync(file.Number()) != 0) Fail("flush", path);
 }
 
 void FlushFolder(const std::string& folder) {
@@ -357,8 +357,10 @@ void SaveFolder::CommitOrThrow() {
   std::string journal;
   const std::string journalPath = m_Folder + "/" + kJournalName;
   try {
+    // A copy that a power cut left unwritten is told by the record and written again from its whole file, so
+    // copies go without a flush of their own.
     for (const Write& write : writes) {
-      WriteDurably(write.path + kNewSuffix, write.bytes);
+      WriteDurably(write.path + kNewSuffix, write.bytes, !write.path.ends_with(".copy"));
       if (!write.keepsPrevious) journal += kNoPreviousMark;
       journal += fs::path(write.path).filename().string() + "\n";
     }
