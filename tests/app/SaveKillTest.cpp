@@ -279,7 +279,8 @@ TEST(SaveKillTest, EachFileOfAVeteransSaveDamagedInEachWayGivesTheUndamagedNextV
 
   const std::pair<const char*, std::function<void(const std::string&)>> damages[] = {
       {"emptied", [](const std::string& path) { Put(path, ""); }},
-      {"cut in half", [](const std::string& path) { Put(path, Bytes(path).substr(0, Bytes(path).size() / 2)); }},
+      {"cut in half",
+       [](const std::string& path) { Put(path, Bytes(path).substr(0, Bytes(path).size() / 2)); }},
       {"garbage", [](const std::string& path) { Put(path, std::string(Bytes(path).size(), '\x7f')); }},
       {"a bit flipped",
        [](const std::string& path) {
@@ -292,7 +293,8 @@ TEST(SaveKillTest, EachFileOfAVeteransSaveDamagedInEachWayGivesTheUndamagedNextV
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(veteran.path)) {
     const std::string name = entry.path().filename();
-    if (entry.is_regular_file() && (name.ends_with(".bytes") || name.ends_with(".json"))) names.push_back(name);
+    if (entry.is_regular_file() && (name.ends_with(".bytes") || name.ends_with(".json")))
+      names.push_back(name);
   }
   ASSERT_GT(names.size(), 15u);
   for (const std::string& name : names) {

@@ -187,8 +187,10 @@ const struct Damage {
   std::function<void(const std::string&)> apply;
 } kDamages[] = {
     {"emptied", [](const std::string& path) { Put(path, ""); }},
-    {"cut in half", [](const std::string& path) { Put(path, OnDisk(path).substr(0, OnDisk(path).size() / 2)); }},
-    {"garbage of its size", [](const std::string& path) { Put(path, std::string(OnDisk(path).size(), '#')); }},
+    {"cut in half",
+     [](const std::string& path) { Put(path, OnDisk(path).substr(0, OnDisk(path).size() / 2)); }},
+    {"garbage of its size",
+     [](const std::string& path) { Put(path, std::string(OnDisk(path).size(), '#')); }},
     {"one bit flipped",
      [](const std::string& path) {
        std::string bytes = OnDisk(path);
@@ -231,10 +233,12 @@ TEST_F(SaveFolderTest, AnyDamagedFileComesBackAsLastCommittedAndTheDamageIsSetAs
         const SaveFolder saves(scratch.path);
         EXPECT_EQ(Folder(scratch.path), kNewest);
         // Only what the player's files lost is worth a word.
-        const bool isTold = !std::string_view(name).starts_with("commit") && !std::string_view(name).ends_with("copy");
+        const bool isTold =
+            !std::string_view(name).starts_with("commit") && !std::string_view(name).ends_with("copy");
         EXPECT_EQ(SaveFolder::TakeNotices(), isTold ? std::vector<std::string>{SaveFolder::kRestoredNotice}
                                                     : std::vector<std::string>{});
-        if (isTold && !damaged.empty() && damaged != "(missing)") EXPECT_EQ(OnDisk(path + ".corrupt"), damaged);
+        if (isTold && !damaged.empty() && damaged != "(missing)")
+          EXPECT_EQ(OnDisk(path + ".corrupt"), damaged);
       }
       const SaveFolder again(scratch.path);
       EXPECT_EQ(Folder(scratch.path), kNewest);
@@ -272,6 +276,22 @@ TEST_F(SaveFolderTest, AFolderGoesBackTogetherOnlyWhenNoCopyOfTheLastCommitIsWho
   }
 }
 
+TEST_F(SaveFolderTest, AFolderFromBeforeTheRecordIsRecordedAtItsFirstStart) {
+  Put(folder / "A.bytes", "newest A");
+  Put(folder / "B.bytes", "");
+  Put(folder / "C.json", R"({"newest": "C"})");
+  Put(folder / "saves.pid", "1");
+  {
+    const SaveFolder saves(folder.path);
+  }
+  Put(folder / "A.bytes", "rubbish");
+  Put(folder / "saves.pid", "2");
+  const SaveFolder saves(folder.path);
+  EXPECT_EQ(Folder(folder.path), kNewest);
+  EXPECT_EQ(OnDisk(folder / "saves.pid"), "2");
+  EXPECT_THAT(SaveFolder::TakeNotices(), ElementsAre(SaveFolder::kRestoredNotice));
+}
+
 // Each start is killed one file operation later than the one before, until a start restores undisturbed.
 TEST_F(SaveFolderTest, ARestoreKilledBeforeAnyOfItsFileOperationsLeavesNoFileMissing) {
   CommitTwice(folder.path);
@@ -286,14 +306,17 @@ TEST_F(SaveFolderTest, ARestoreKilledBeforeAnyOfItsFileOperationsLeavesNoFileMis
     ASSERT_GE(child, 0);
     if (child == 0) {
       SaveFolder::ExitBeforeOperation(number);
-      { const SaveFolder saves(scratch.path); }
+      {
+        const SaveFolder saves(scratch.path);
+      }
       _exit(0);
     }
     int status = 0;
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
     const std::string left = Folder(scratch.path);
-    EXPECT_THAT(left, testing::AnyOf(kNewest, R"(rubbish||)", R"(newest A||)", R"(rubbish||{"newest": "C"})"));
+    EXPECT_THAT(left,
+                testing::AnyOf(kNewest, R"(rubbish||)", R"(newest A||)", R"(rubbish||{"newest": "C"})"));
     const SaveFolder saves(scratch.path);
     EXPECT_EQ(Folder(scratch.path), kNewest);
     EXPECT_FALSE(Files::Exists(scratch / "A.bytes.2.corrupt"));

@@ -243,15 +243,16 @@ TEST_F(SaveTest, DamagedPassRewardsAreSetAsideAndNeverGrantedAgain) {
 
 TEST_F(SaveTest, PendingPassRewardsFromAnotherWriterGiveNoMoreThanAPassCan) {
   LoadSave();
-  Files::WriteText(saves / "PassRewards.json",
-                   R"({"awards": [[1, 2147483647], [1, 7], [9999, 5], [2, -40]], "piggyBankCoins": 2147483647})");
+  Files::WriteText(
+      saves / "PassRewards.json",
+      R"({"awards": [[1, 2147483647], [1, 7], [3, 5], [9, -40]], "piggyBankCoins": 2147483647})");
   driver->Run("run 0.1");
   Restart();
   const auto pending = PassRewards::Read();
   ASSERT_TRUE(pending);
   EXPECT_GT(pending->awards.At(PropType::Coin), 0);
   EXPECT_LT(pending->awards.At(PropType::Coin), 10'000);
-  EXPECT_FALSE(pending->awards.Contains(static_cast<PropType>(9999)));
+  EXPECT_FALSE(pending->awards.Contains(PropType::Ice));
   for (const auto& [type, amount] : pending->awards) EXPECT_GE(amount, 0);
   EXPECT_GT(pending->piggyBankCoins, 0);
   EXPECT_LE(pending->piggyBankCoins, LocalPiggyBankData::MostPassCoins());

@@ -36,7 +36,8 @@ Preferences::Preferences(const std::string& folder) : m_Path(folder + "/Preferen
 void Preferences::SetAside(std::string_view reason) {
   Console::Error(fmt::format("Cannot read {}: {}", m_Path, reason));
   SaveFolder::Tell(SaveFolder::kLostNotice);
-  if (SaveFolder* saves = SaveFolder::Find(); saves && saves->Contains(m_Path)) return saves->SetAside(m_Path);
+  if (SaveFolder* saves = SaveFolder::Find(); saves && saves->Contains(m_Path))
+    return saves->SetAside(m_Path);
   try {
     Files::Move(m_Path, m_Path + ".corrupt");
   } catch (const FileError& error) {

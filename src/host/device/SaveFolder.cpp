@@ -297,7 +297,8 @@ void SaveFolder::CommitOrThrow() {
   for (const auto& [path, bytes] : m_Staged) {
     if (!DiskHolds(path, bytes)) {
       changed.push_back(path);
-    } else if (const std::string name = fs::path(path).filename(); !m_Record.contains(name) && !IsOwnName(name)) {
+    } else if (const std::string name = fs::path(path).filename();
+               !m_Record.contains(name) && !IsOwnName(name)) {
       m_CopiesDue.insert(name);
     }
   }
@@ -341,7 +342,8 @@ void SaveFolder::CommitOrThrow() {
   for (const std::string& name : m_CopiesDue) {
     const std::string path = m_Folder + "/" + name;
     Bytes bytes;
-    if (std::ranges::find(changed, path) != changed.end() || m_Held.contains(path) || ReadFile(path, bytes) != Look::Read)
+    if (std::ranges::find(changed, path) != changed.end() || m_Held.contains(path) ||
+        ReadFile(path, bytes) != Look::Read)
       continue;
     record[name] = EntryOf(bytes);
     copies.push_back({CopyOf(path), std::move(bytes), false});
@@ -447,12 +449,15 @@ void SaveFolder::Check() {
   }
   if (!record && !copy) {
     if (!IsMissing(recordPath)) Console::Error("存档记录已损坏，按现有文件重新记录");
-    // A folder from before records were kept, or one whose record is lost both ways: its files are taken as
-    // they are, and the next commit records them.
+    // A folder from before records were kept, or one whose record is lost both ways: its stored objects and
+    // JSON files are taken as they are, and the next commit records them. Other files, such as a lock, are
+    // not the game's writes and are left out.
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(m_Folder, error)) {
       const std::string name = entry.path().filename();
-      if (!entry.is_regular_file(error) || IsOwnName(name)) continue;
+      if (!entry.is_regular_file(error) || IsOwnName(name) ||
+          !(name.ends_with(".bytes") || name.ends_with(".json")))
+        continue;
       Bytes bytes;
       if (ReadFile(entry.path(), bytes) == Look::Read) {
         m_Record[name] = EntryOf(bytes);
