@@ -9,6 +9,7 @@
 #include "host/content/Settings.h"
 #include "host/device/Device.h"
 #include "host/device/Files.h"
+#include "host/device/Preferences.h"
 #include "playerdata/awards/PassRewards.h"
 #include "playerdata/online/OnlineParam.h"
 #include "playerdata/online/TouristLogin.h"
@@ -168,6 +169,8 @@ TEST_F(SaveTest, ACloudCopyFromTheFutureWinsOnceAndLaterPlayIsKept) {
   EXPECT_EQ(Data::UserCoin(), kCloudCoins);
   Data::SetUserCoin(333);
   for (int start = 0; start < 2; ++start) {
+    // A platform that clears its preferences forgets no taken copy.
+    Preferences::DeleteAll();
     Restart();
     Settings::Override("accountHost", server.Url());
     Settings::Override("playerDataHost", server.Url());
