@@ -455,8 +455,9 @@ void SaveFolder::Check() {
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(m_Folder, error)) {
       const std::string name = entry.path().filename();
+      // One too large for the game to have written is its readers' to set aside, unread.
       if (!entry.is_regular_file(error) || IsOwnName(name) ||
-          !(name.ends_with(".bytes") || name.ends_with(".json")))
+          !(name.ends_with(".bytes") || name.ends_with(".json")) || entry.file_size(error) > kMostBytes)
         continue;
       Bytes bytes;
       if (ReadFile(entry.path(), bytes) == Look::Read) {

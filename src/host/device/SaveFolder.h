@@ -68,6 +68,8 @@ class SaveFolder : public Service<SaveFolder> {
   static constexpr const char* kJournalName = "commit.journal";
   static constexpr const char* kRecordName = "commit.record";
   static constexpr int kMostSetAside = 4;
+  // Larger than any file the game writes.
+  static constexpr std::uintmax_t kMostBytes = 4 << 20;
 
   // For the test tools only: the process ends, as if killed, just before the Nth file replacement from now
   // (1 is the next one); 0 switches this off.
