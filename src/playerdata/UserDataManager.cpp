@@ -3,11 +3,11 @@
 #include "config/GlobalDataTable.h"
 #include "host/core/PerRun.h"
 #include "host/tasks/Waits.h"
-#include "platform/channel/ChannelSDKManager.h"
 #include "playerdata/online/PlayerDataOnlineAsync.h"
 #include "playerdata/online/TouristLogin.h"
 #include "playerdata/save/PlayerData.h"
 #include "playerdata/save/SaveFile.h"
+#include "playerdata/save/TakenCloudCopy.h"
 
 namespace orvane {
 namespace {
@@ -19,18 +19,12 @@ PerRun<std::optional<PlayerData>> s_Save;
 // file on disk is the older copy, which must not win over the cloud at the next start.
 PerRun<std::optional<std::string>> s_TakenCloudStamp;
 
-constexpr const char* kTakenCloudKey = "TakenCloudUpdateTime";
-
-std::string TakenCloudStamp() {
-  return ChannelSDKManager::Instance()->LocalStorageGetItem(kTakenCloudKey, "");
-}
-
 // A time that cannot be read never wins: local progress is given up only for a copy known to be newer. A
 // stamp later than now counts as now, and a copy that was taken once cannot win again, since the cloud is
 // never told of later local play.
 bool IsNewer(const PlayerData& cloud, const PlayerData& local) {
   auto cloudTime = DateTime::Parse(cloud.UpdateTime.value_or(""));
-  if (!cloudTime || cloud.UpdateTime == TakenCloudStamp()) return false;
+  if (!cloudTime || cloud.UpdateTime == TakenCloudCopy::Stamp()) return false;
   cloudTime = std::min(*cloudTime, DateTime::Now());
   if (!local.IsStamped()) return true;
   const auto localTime = DateTime::Parse(*local.UpdateTime);
@@ -91,8 +85,7 @@ void UserDataManager::UpDateLocalData() {
   Stamp();
   SaveFile::Write(PlayerData());
   // In the same commit as the save.
-  if (const auto taken = std::exchange(*s_TakenCloudStamp, std::nullopt))
-    ChannelSDKManager::Instance()->LocalStorageSetItem(kTakenCloudKey, *taken);
+  if (const auto taken = std::exchange(*s_TakenCloudStamp, std::nullopt)) TakenCloudCopy::Remember(*taken);
 }
 
 void UserDataManager::UpDateRemoteData() {

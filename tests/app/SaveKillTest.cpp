@@ -14,7 +14,9 @@
 #include "framework/GameEntry.h"
 #include "host/device/Device.h"
 #include "host/device/SaveFolder.h"
+#include "platform/payment/DeliveredOrders.h"
 #include "playerdata/UserDataManager.h"
+#include "playerdata/awards/PassRewards.h"
 #include "playerdata/records/AllRecords.h"
 #include "support/ErrorLines.h"
 
@@ -46,7 +48,11 @@ std::string FrontForm(Driver& driver) {
 void Settle(Driver& driver) {
   for (int round = 0, quiet = 0; round < 100 && quiet < 2; ++round) {
     const std::string form = FrontForm(driver);
-    if (form != "LobbyForm") {
+    if (form == "TipsForm") {
+      // A notice, which goes by itself.
+      quiet = 0;
+      driver.Run("run 0.5");
+    } else if (form != "LobbyForm") {
       quiet = 0;
       const char* button = form == "GetAwardForm" || form == "PassForm" ? "getBtn"
                            : form == "NewPlayerAwardForm"               ? "getAwardBtn"
@@ -231,6 +237,109 @@ TEST(SaveKillTest, TheDriveToolEndsAsIfKilledBeforeTheReplacementItIsGiven) {
   Driver driver({.saves = killed.path});
   EXPECT_FALSE(std::filesystem::exists(killed / SaveFolder::kJournalName));
   EXPECT_TRUE(Record<LocalUserPrivacyData>().IsAgree());
+}
+
+// A player after a first visit, with rewards of a pass waiting and an order delivered.
+void MakeVeteran(const std::string& saves) {
+  Prepare(saves);
+  Driver driver({.saves = saves});
+  PlayFirstVisit(driver);
+  PassRewards::Store({.awards = {{PropType::Coin, 50}}, .piggyBankCoins = 0});
+  DeliveredOrders::Add("order-1");
+  driver.Run("run 0.1");
+}
+
+// What the next visit leaves the player with.
+std::string NextVisit(const std::string& saves) {
+  Driver driver({.saves = saves});
+  PlayFirstVisit(driver);
+  return fmt::format("{}; energy {}; order {}", Holdings({}), Record<LocalEnergyData>().EnergyCount(),
+                     DeliveredOrders::WasDelivered("order-1"));
+}
+
+void CopyFolder(const std::string& from, const std::string& to) {
+  std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
+}
+
+void Put(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::string Bytes(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+TEST(SaveKillTest, EachFileOfAVeteransSaveDamagedInEachWayGivesTheUndamagedNextVisit) {
+  const ScratchFolder veteran, undamaged;
+  MakeVeteran(veteran.path);
+  CopyFolder(veteran.path, undamaged.path);
+  const std::string expected = NextVisit(undamaged.path);
+  EXPECT_THAT(expected, testing::HasSubstr("order true"));
+
+  const std::pair<const char*, std::function<void(const std::string&)>> damages[] = {
+      {"emptied", [](const std::string& path) { Put(path, ""); }},
+      {"cut in half",
+       [](const std::string& path) { Put(path, Bytes(path).substr(0, Bytes(path).size() / 2)); }},
+      {"garbage", [](const std::string& path) { Put(path, std::string(Bytes(path).size(), '\x7f')); }},
+      {"a bit flipped",
+       [](const std::string& path) {
+         std::string bytes = Bytes(path);
+         bytes[bytes.size() * 2 / 3] ^= 0x01;
+         Put(path, bytes);
+       }},
+      {"grown to 5 MB", [](const std::string& path) { std::filesystem::resize_file(path, 5 << 20); }},
+  };
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(veteran.path)) {
+    const std::string name = entry.path().filename();
+    if (entry.is_regular_file() && (name.ends_with(".bytes") || name.ends_with(".json")))
+      names.push_back(name);
+  }
+  ASSERT_GT(names.size(), 15u);
+  for (const std::string& name : names) {
+    for (const auto& [damage, apply] : damages) {
+      if (std::filesystem::file_size(veteran / name) == 0 && damage != std::string("grown to 5 MB")) continue;
+      SCOPED_TRACE(name + " " + damage);
+      const ScratchFolder saves;
+      CopyFolder(veteran.path, saves.path);
+      apply(saves / name);
+      EXPECT_EQ(NextVisit(saves.path), expected);
+    }
+  }
+}
+
+TEST(SaveKillTest, ARestoreOfTwoDamagedFilesKilledBeforeAnyOfItsFileOperationsGivesTheUndamagedVisit) {
+  const ScratchFolder veteran, undamaged;
+  MakeVeteran(veteran.path);
+  CopyFolder(veteran.path, undamaged.path);
+  const std::string expected = NextVisit(undamaged.path);
+  Put(veteran / "PlayerData.bytes", "");
+  std::string sign = Bytes(veteran / "LocalSignData.bytes");
+  sign[sign.size() / 2] ^= 0x10;
+  Put(veteran / "LocalSignData.bytes", sign);
+
+  for (int number = 1;; ++number) {
+    SCOPED_TRACE(fmt::format("killed before operation {}", number));
+    const ScratchFolder saves;
+    CopyFolder(veteran.path, saves.path);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      SaveFolder::ExitBeforeOperation(number);
+      const Driver driver({.saves = saves.path});
+      _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(NextVisit(saves.path), expected);
+    if (WEXITSTATUS(status) == 0) {
+      EXPECT_GT(number, 10);
+      break;
+    }
+    ASSERT_EQ(WEXITSTATUS(status), 86);
+  }
 }
 
 }  // namespace

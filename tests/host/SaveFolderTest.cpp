@@ -1,4 +1,4 @@
-#include <fmt/core.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -48,9 +48,12 @@ TEST_F(SaveFolderTest, AFramesWritesReachTheDiskTogetherAndKeepThePreviousGenera
   ASSERT_TRUE(saves.Commit());
   WriteAll("new");
   ASSERT_TRUE(saves.Commit());
-  EXPECT_EQ(SaveFolder::Replacements() - before, 6);
-  EXPECT_THAT(Files::List(folder.path), UnorderedElementsAre("A.bytes", "A.bytes.prev", "B.bytes",
-                                                             "B.bytes.prev", "C.json", "C.json.prev"));
+  // Each file, its copy, the record and the record's copy, twice.
+  EXPECT_EQ(SaveFolder::Replacements() - before, 16);
+  EXPECT_THAT(Files::List(folder.path),
+              UnorderedElementsAre("A.bytes", "A.bytes.copy", "A.bytes.prev", "B.bytes", "B.bytes.copy",
+                                   "B.bytes.prev", "C.json", "C.json.copy", "C.json.prev", "commit.record",
+                                   "commit.record.copy", "commit.record.prev"));
   EXPECT_EQ(ReadAll(), "new new new ");
   EXPECT_EQ(Files::ReadText(SaveFolder::PreviousOf(folder / "B.bytes")), "old");
 }
@@ -125,18 +128,25 @@ TEST_F(SaveFolderTest, AFailedCommitLeavesTheOldGenerationWholeAndIsRetriedUntil
       [&] { std::filesystem::remove(folder / "C.json"); });
 }
 
-// A commit whose rename failed leaves its journal and the files it names; a retry that fails early must not
-// tidy those away, or the next start completes only half of it.
+// A commit cut short after its journal leaves the files that the journal names; a retry that fails early must
+// not tidy those away, or the next start completes only half of it.
 TEST_F(SaveFolderTest, ARetryCompletesTheCommitThatFailedHalfWayBeforeItTidiesUp) {
   std::optional<SaveFolder> saves(std::in_place, folder.path);
   WriteAll("old");
   ASSERT_TRUE(saves->Commit());
-  // As a commit of "new" leaves them when the rename of B fails: A replaced, B waiting beside its old file.
+  // A replaced, B waiting beside its old file, as a commit of "new" leaves them when it stops there.
   Files::WriteText(folder / "A.bytes", "new");
   Files::WriteText(folder / "B.bytes", "new");
-  std::ofstream(folder / "A.bytes") << "new";
-  std::ofstream(folder / "B.bytes.new") << "new";
-  std::ofstream(folder / SaveFolder::kJournalName) << "A.bytes\nB.bytes\n";
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    SaveFolder::ExitBeforeReplacement(2);
+    saves->Commit();
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_EQ(WEXITSTATUS(status), 86);
   // The retry fails before it writes a journal of its own.
   Files::WriteText(folder / "C.json", "new");
   std::filesystem::create_directory(folder / "C.json.new");
@@ -145,6 +155,7 @@ TEST_F(SaveFolderTest, ARetryCompletesTheCommitThatFailedHalfWayBeforeItTidiesUp
   std::filesystem::remove(folder / "C.json.new");
   saves.emplace(folder.path);
   EXPECT_EQ(ReadAll(), "new new old ");
+  EXPECT_THAT(SaveFolder::TakeNotices(), ElementsAre());
 }
 
 TEST_F(SaveFolderTest, AFileThatCouldNotBeReadStopsEveryCommitOnceItIsWritten) {
@@ -159,6 +170,160 @@ TEST_F(SaveFolderTest, AFileThatCouldNotBeReadStopsEveryCommitOnceItIsWritten) {
   std::ifstream file(folder / "A.bytes");
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "new");
   EXPECT_EQ(ReadAll(), "newer newer newer ");
+}
+
+std::string OnDisk(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return file ? std::string(std::istreambuf_iterator<char>(file), {}) : "(missing)";
+}
+
+void Put(const std::string& path, std::string_view bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// The damages that sync tools, other programs and failing disks leave.
+const struct Damage {
+  const char* name;
+  std::function<void(const std::string&)> apply;
+} kDamages[] = {
+    {"emptied", [](const std::string& path) { Put(path, ""); }},
+    {"cut in half",
+     [](const std::string& path) { Put(path, OnDisk(path).substr(0, OnDisk(path).size() / 2)); }},
+    {"garbage of its size",
+     [](const std::string& path) { Put(path, std::string(OnDisk(path).size(), '#')); }},
+    {"one bit flipped",
+     [](const std::string& path) {
+       std::string bytes = OnDisk(path);
+       bytes[bytes.size() / 2] ^= 0x04;
+       Put(path, bytes);
+     }},
+    {"grown to 5 MB", [](const std::string& path) { std::filesystem::resize_file(path, 5 << 20); }},
+    {"removed", [](const std::string& path) { std::filesystem::remove(path); }},
+};
+
+// Two commits, the last of which leaves B empty on purpose.
+void CommitTwice(const std::string& folder) {
+  SaveFolder saves(folder);
+  for (const char* name : {"A.bytes", "B.bytes", "C.json"}) Files::WriteText(folder + "/" + name, "older");
+  ASSERT_TRUE(saves.Commit());
+  Files::WriteText(folder + "/A.bytes", "newest A");
+  Files::WriteText(folder + "/B.bytes", "");
+  Files::WriteText(folder + "/C.json", R"({"newest": "C"})");
+  ASSERT_TRUE(saves.Commit());
+}
+
+std::string Folder(const std::string& folder) {
+  return fmt::format("{}|{}|{}", OnDisk(folder + "/A.bytes"), OnDisk(folder + "/B.bytes"),
+                     OnDisk(folder + "/C.json"));
+}
+const std::string kNewest = R"(newest A||{"newest": "C"})";
+
+TEST_F(SaveFolderTest, AnyDamagedFileComesBackAsLastCommittedAndTheDamageIsSetAside) {
+  for (const char* name : {"A.bytes", "C.json", "B.bytes", "A.bytes.copy", "commit.record"}) {
+    for (const Damage& damage : kDamages) {
+      SCOPED_TRACE(fmt::format("{} {}", name, damage.name));
+      const ScratchFolder scratch;
+      CommitTwice(scratch.path);
+      const std::string path = scratch / name;
+      // An empty file cannot be emptied, cut or garbled, only grown or removed.
+      if (std::filesystem::file_size(path) == 0 && damage.name != kDamages[4].name) continue;
+      damage.apply(path);
+      const std::string damaged = OnDisk(path);
+      {
+        const SaveFolder saves(scratch.path);
+        EXPECT_EQ(Folder(scratch.path), kNewest);
+        // Only what the player's files lost is worth a word.
+        const bool isTold =
+            !std::string_view(name).starts_with("commit") && !std::string_view(name).ends_with("copy");
+        EXPECT_EQ(SaveFolder::TakeNotices(), isTold ? std::vector<std::string>{SaveFolder::kRestoredNotice}
+                                                    : std::vector<std::string>{});
+        if (isTold && !damaged.empty() && damaged != "(missing)")
+          EXPECT_EQ(OnDisk(path + ".corrupt"), damaged);
+      }
+      const SaveFolder again(scratch.path);
+      EXPECT_EQ(Folder(scratch.path), kNewest);
+      EXPECT_THAT(SaveFolder::TakeNotices(), ElementsAre());
+      EXPECT_FALSE(Files::Exists(path + ".2.corrupt"));
+    }
+  }
+}
+
+TEST_F(SaveFolderTest, AFolderGoesBackTogetherOnlyWhenNoCopyOfTheLastCommitIsWhole) {
+  const struct {
+    std::vector<const char*> damaged;
+    std::string expected;
+    const char* notice;
+  } cases[] = {
+      {{"A.bytes", "C.json"}, kNewest, SaveFolder::kRestoredNotice},
+      {{"A.bytes", "A.bytes.copy"}, "older|older|older", SaveFolder::kRestoredNotice},
+      // Nothing whole of A is left from either commit: A starts anew, and the rest stays as last committed.
+      {{"A.bytes", "A.bytes.copy", "A.bytes.prev"}, R"(||{"newest": "C"})", SaveFolder::kLostNotice},
+  };
+  for (const auto& [damaged, expected, notice] : cases) {
+    SCOPED_TRACE(fmt::format("{}", fmt::join(damaged, " ")));
+    const ScratchFolder scratch;
+    CommitTwice(scratch.path);
+    // Damage that happens to the inode is shared by its hard links.
+    for (const char* name : damaged) std::filesystem::remove(scratch / name), Put(scratch / name, "rubbish");
+    {
+      const SaveFolder saves(scratch.path);
+      EXPECT_EQ(Folder(scratch.path), expected);
+      EXPECT_THAT(SaveFolder::TakeNotices(), ElementsAre(notice));
+    }
+    const SaveFolder again(scratch.path);
+    EXPECT_EQ(Folder(scratch.path), expected);
+    EXPECT_THAT(SaveFolder::TakeNotices(), ElementsAre());
+  }
+}
+
+TEST_F(SaveFolderTest, AFolderFromBeforeTheRecordIsRecordedAtItsFirstStart) {
+  Put(folder / "A.bytes", "newest A");
+  Put(folder / "B.bytes", "");
+  Put(folder / "C.json", R"({"newest": "C"})");
+  Put(folder / "saves.pid", "1");
+  {
+    const SaveFolder saves(folder.path);
+  }
+  Put(folder / "A.bytes", "rubbish");
+  Put(folder / "saves.pid", "2");
+  const SaveFolder saves(folder.path);
+  EXPECT_EQ(Folder(folder.path), kNewest);
+  EXPECT_EQ(OnDisk(folder / "saves.pid"), "2");
+  EXPECT_THAT(SaveFolder::TakeNotices(), ElementsAre(SaveFolder::kRestoredNotice));
+}
+
+// Each start is killed one file operation later than the one before, until a start restores undisturbed.
+TEST_F(SaveFolderTest, ARestoreKilledBeforeAnyOfItsFileOperationsLeavesNoFileMissing) {
+  CommitTwice(folder.path);
+  Put(folder / "A.bytes", "rubbish");
+  Put(folder / "C.json", "");
+  int number = 1;
+  for (;; ++number) {
+    SCOPED_TRACE(fmt::format("killed before operation {}", number));
+    const ScratchFolder scratch;
+    std::filesystem::copy(folder.path, scratch.path);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      SaveFolder::ExitBeforeOperation(number);
+      {
+        const SaveFolder saves(scratch.path);
+      }
+      _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    const std::string left = Folder(scratch.path);
+    EXPECT_THAT(left,
+                testing::AnyOf(kNewest, R"(rubbish||)", R"(newest A||)", R"(rubbish||{"newest": "C"})"));
+    const SaveFolder saves(scratch.path);
+    EXPECT_EQ(Folder(scratch.path), kNewest);
+    EXPECT_FALSE(Files::Exists(scratch / "A.bytes.2.corrupt"));
+    if (WEXITSTATUS(status) == 0) break;
+    ASSERT_EQ(WEXITSTATUS(status), 86);
+  }
+  EXPECT_GT(number, 10);
 }
 
 }  // namespace

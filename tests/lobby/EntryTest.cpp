@@ -129,7 +129,8 @@ TEST_F(EntryTest, ALostOrDamagedPreferencesFileBringsNoSecondGift) {
     if (*damage) std::ofstream(saves / "Preferences.json") << damage;
     Restart();
     Run("tap LoadingForm.startButton\nuntil LobbyForm\nrun 1.5");
-    EXPECT_EQ(FrontForm(), "LobbyForm");
+    // The tip that the file came back may still stand over the lobby.
+    EXPECT_FALSE(GameEntry::UI().IsFormOpen("NewPlayerAwardForm"));
     EXPECT_EQ(Data::UserCoin(), coins);
   }
   EXPECT_TRUE(Files::Exists(saves / "Preferences.json.corrupt"));

@@ -231,7 +231,7 @@ TEST_F(FacadesTest, TheDeliveredOrdersAreTheLatestAndThoseThatComeAgain) {
 }
 
 // A damaged list is set aside, and its previous generation still knows every order but the last.
-TEST_F(FacadesTest, ADamagedListOfDeliveredOrdersGivesWayToItsPreviousGeneration) {
+TEST_F(FacadesTest, ADamagedListOfDeliveredOrdersComesBackAsLastCommitted) {
   LoadSave();
   DeliveredOrders::Add("first");
   driver->Run("run 0.1");
@@ -241,7 +241,7 @@ TEST_F(FacadesTest, ADamagedListOfDeliveredOrdersGivesWayToItsPreviousGeneration
   Restart({.channel = "android"});
   LoadSave();
   EXPECT_TRUE(DeliveredOrders::WasDelivered("first"));
-  EXPECT_FALSE(DeliveredOrders::WasDelivered("second"));
+  EXPECT_TRUE(DeliveredOrders::WasDelivered("second"));
   EXPECT_TRUE(Files::Exists(saves / "DeliveredOrders.json.corrupt"));
 }
 

@@ -9,6 +9,7 @@
 #include "host/content/Settings.h"
 #include "host/device/Device.h"
 #include "host/device/Files.h"
+#include "host/device/Preferences.h"
 #include "playerdata/awards/PassRewards.h"
 #include "playerdata/online/OnlineParam.h"
 #include "playerdata/online/TouristLogin.h"
@@ -168,6 +169,8 @@ TEST_F(SaveTest, ACloudCopyFromTheFutureWinsOnceAndLaterPlayIsKept) {
   EXPECT_EQ(Data::UserCoin(), kCloudCoins);
   Data::SetUserCoin(333);
   for (int start = 0; start < 2; ++start) {
+    // A platform that clears its preferences forgets no taken copy.
+    Preferences::DeleteAll();
     Restart();
     Settings::Override("accountHost", server.Url());
     Settings::Override("playerDataHost", server.Url());
@@ -191,7 +194,7 @@ TEST_F(SaveTest, ACloudCopyTakenIsKeptByTheNextStartThoughNothingChanged) {
   }
 }
 
-TEST_F(SaveTest, ADamagedSaveGivesBackTheGenerationBeforeAndKeepsTheDamagedFile) {
+TEST_F(SaveTest, ADamagedSaveComesBackAsLastCommittedAndKeepsTheDamagedFile) {
   LoadSave();
   for (const int coins : {500, 600}) {
     Data::SetUserCoin(coins);
@@ -201,10 +204,10 @@ TEST_F(SaveTest, ADamagedSaveGivesBackTheGenerationBeforeAndKeepsTheDamagedFile)
   std::ofstream(savePath) << "rubbish";
   Restart();
   LoadSave();
-  EXPECT_EQ(Data::UserCoin(), 500);
+  EXPECT_EQ(Data::UserCoin(), 600);
   EXPECT_EQ(Files::ReadText(savePath + ".corrupt"), "rubbish");
   driver->Run("run 0.1");
-  EXPECT_EQ(SaveFile::Read<PlayerData>()->GameData.CoinCount, 500);
+  EXPECT_EQ(SaveFile::Read<PlayerData>()->GameData.CoinCount, 600);
   EXPECT_TRUE(Logged("存档已损坏，已恢复上次的进度"));
 }
 
@@ -239,6 +242,23 @@ TEST_F(SaveTest, DamagedPassRewardsAreSetAsideAndNeverGrantedAgain) {
   LoadSave();
   EXPECT_FALSE(PassRewards::Read());
   EXPECT_TRUE(Files::Exists(saves / "PassRewards.json.corrupt"));
+}
+
+TEST_F(SaveTest, PendingPassRewardsFromAnotherWriterGiveNoMoreThanAPassCan) {
+  LoadSave();
+  Files::WriteText(
+      saves / "PassRewards.json",
+      R"({"awards": [[1, 2147483647], [1, 7], [3, 5], [9, -40]], "piggyBankCoins": 2147483647})");
+  driver->Run("run 0.1");
+  Restart();
+  const auto pending = PassRewards::Read();
+  ASSERT_TRUE(pending);
+  EXPECT_GT(pending->awards.At(PropType::Coin), 0);
+  EXPECT_LT(pending->awards.At(PropType::Coin), 10'000);
+  EXPECT_FALSE(pending->awards.Contains(PropType::Ice));
+  for (const auto& [type, amount] : pending->awards) EXPECT_GE(amount, 0);
+  EXPECT_GT(pending->piggyBankCoins, 0);
+  EXPECT_LE(pending->piggyBankCoins, LocalPiggyBankData::MostPassCoins());
 }
 
 // What it costs the start is the benchmark's cold_start_huge_record_s.

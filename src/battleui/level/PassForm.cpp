@@ -40,7 +40,7 @@ void PassForm::OnClose(bool isShutdown, const UserData& userData, bool isPopStac
 }
 
 void PassForm::OnClickAdGetBtn() {
-  ADSDK::Ins()->ShowAD(WhileOpen(*this, [this] { Take(2); }));
+  ADSDK::Ins()->ShowAD(WhileOpen(*this, [this] { Take(PassRewards::kAdvertFactor); }));
 }
 
 void PassForm::Take(int factor) {

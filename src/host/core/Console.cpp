@@ -21,13 +21,21 @@ std::string Describe(const std::exception_ptr& error) {
 }  // namespace
 
 void Console::Write(LogLevel level, std::string_view text) {
-  const Console* console = Find();
+  Console* console = Find();
   if (console && level < console->m_MinimumLevel) return;
   if (console && console->m_Sink) {
     console->m_Sink(level, text);
   } else {
     std::fputs(fmt::format("[{}] {}\n", NameOf(level), text).c_str(), stderr);
+    if (console && console->m_EarlyLines.size() < kMostEarlyLines)
+      console->m_EarlyLines.emplace_back(level, text);
   }
+}
+
+void Console::SetSink(Sink sink) {
+  m_Sink = std::move(sink);
+  if (!m_Sink) return;
+  for (const auto& [level, text] : std::exchange(m_EarlyLines, {})) m_Sink(level, text);
 }
 
 void Console::ReportUnhandled(std::string_view where, const std::exception_ptr& error) {

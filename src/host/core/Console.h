@@ -2,7 +2,10 @@
 
 #include <exception>
 #include <functional>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "host/core/Service.h"
 
@@ -10,7 +13,8 @@ namespace orvane {
 
 enum class LogLevel { Debug, Info, Warning, Error, Fatal };
 
-// The host's log. Lines go to standard error unless a sink is set.
+// The host's log. Lines go to standard error unless a sink is set; the first sink also gets the lines written
+// before it, such as what the save folder found at start.
 class Console : public Service<Console> {
  public:
   using Sink = std::function<void(LogLevel, std::string_view)>;
@@ -35,7 +39,7 @@ class Console : public Service<Console> {
 
   static std::string_view NameOf(LogLevel level);
 
-  void SetSink(Sink sink) { m_Sink = std::move(sink); }
+  void SetSink(Sink sink);
   // While one is set, an unhandled exception is still logged, but handed to it instead of being counted:
   // that is how the loader shows what keeps the game from starting.
   void SetUnhandledHandler(std::function<void(std::string_view)> handler) { m_Handler = std::move(handler); }
@@ -43,7 +47,10 @@ class Console : public Service<Console> {
   int UnhandledErrorCount() const { return m_UnhandledErrorCount; }
 
  private:
+  static constexpr size_t kMostEarlyLines = 256;
+
   Sink m_Sink;
+  std::vector<std::pair<LogLevel, std::string>> m_EarlyLines;
   std::function<void(std::string_view)> m_Handler;
   LogLevel m_MinimumLevel = LogLevel::Debug;
   int m_UnhandledErrorCount = 0;

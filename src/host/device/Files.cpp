@@ -97,6 +97,7 @@ void Files::Move(const std::string& from, const std::string& to) {
   if (SaveFolder* saves = SavesOf(from); saves && saves->Staged(from)) saves->Commit();
   if (SaveFolder* saves = SavesOf(to)) saves->Forget(to);
   if (rename(from.c_str(), to.c_str()) != 0) Fail("move", from);
+  if (SaveFolder* saves = SavesOf(from)) saves->Forget(from);
 }
 
 void Files::Delete(const std::string& path) {

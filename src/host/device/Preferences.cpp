@@ -34,11 +34,12 @@ Preferences::Preferences(const std::string& folder) : m_Path(folder + "/Preferen
 }
 
 void Preferences::SetAside(std::string_view reason) {
-  std::string target = m_Path + ".corrupt";
-  for (int number = 2; Files::Exists(target); ++number) target = fmt::format("{}.{}.corrupt", m_Path, number);
-  Console::Error(fmt::format("Cannot read {}, moved to {}: {}", m_Path, target, reason));
+  Console::Error(fmt::format("Cannot read {}: {}", m_Path, reason));
+  SaveFolder::Tell(SaveFolder::kLostNotice);
+  if (SaveFolder* saves = SaveFolder::Find(); saves && saves->Contains(m_Path))
+    return saves->SetAside(m_Path);
   try {
-    Files::Move(m_Path, target);
+    Files::Move(m_Path, m_Path + ".corrupt");
   } catch (const FileError& error) {
     Console::Error(error.what());
   }

@@ -21,11 +21,12 @@ std::vector<std::string> Parse(const Bytes& bytes) {
   return orders;
 }
 
-// Oldest first. A damaged file is set aside and its previous generation taken, which lacks at most the last
-// order: the goods of a doubtful order are better delivered twice than not at all.
+// Oldest first. The save folder brings a damaged file back as last committed.
 std::vector<std::string> Read() {
-  const Bytes bytes = SaveFile::ReadChecked(Path(), Parse, true);
-  return bytes.empty() ? std::vector<std::string>() : Parse(bytes);
+  const Bytes bytes = SaveFile::ReadChecked(Path(), Parse);
+  std::vector<std::string> orders = bytes.empty() ? std::vector<std::string>() : Parse(bytes);
+  if (std::ssize(orders) > kLimit) orders.erase(orders.begin(), orders.end() - kLimit);
+  return orders;
 }
 
 void Write(std::vector<std::string> orders) {

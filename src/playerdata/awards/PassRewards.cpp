@@ -1,8 +1,12 @@
 #include "playerdata/awards/PassRewards.h"
 
+#include <algorithm>
+#include <map>
 #include <nlohmann/json.hpp>
 
+#include "config/GlobalDataTable.h"
 #include "framework/storage/FileUtil.h"
+#include "playerdata/records/LocalPiggyBankData.h"
 #include "playerdata/save/SaveFile.h"
 
 namespace orvane::PassRewards {
@@ -10,13 +14,28 @@ namespace {
 
 std::string PathOf() { return FileUtil::FileRoot() + "/PassRewards.json"; }
 
+// The most of each prop that one pass can give, doubled by an advert: another writer's file grants no more.
+std::map<PropType, int> MostAwards() {
+  const Tables& tables = *GlobalDataTable::Tables();
+  int steps = 0;
+  for (const LevelsData& level : tables.TbLevelsData->DataList())
+    steps = std::max(steps, static_cast<int>(level.LevelDifficulty) - 1);
+  std::map<PropType, int> most;
+  for (const LevelAwardBaseData& award : GlobalDataTable::Numbers().PassLevelBaseAward)
+    most[award.Type] = std::max(most[award.Type], (award.BaseAmount + award.Weight * steps) * kAdvertFactor);
+  return most;
+}
+
 Pending Parse(const Bytes& bytes) {
   const nlohmann::json json = nlohmann::json::parse(AsText(bytes));
-  Pending pending{.piggyBankCoins = std::max(json.at("piggyBankCoins").get<int>(), 0)};
+  Pending pending{.piggyBankCoins = std::clamp(json.at("piggyBankCoins").get<int>(), 0,
+                                               LocalPiggyBankData::MostPassCoins())};
+  const std::map<PropType, int> most = MostAwards();
   for (const nlohmann::json& entry : json.at("awards")) {
     const auto type = static_cast<PropType>(entry.at(0).get<int>());
-    const int amount = entry.at(1).get<int>();
-    if (!pending.awards.Contains(type)) pending.awards.Add(type, amount);
+    const auto bound = most.find(type);
+    if (bound == most.end() || pending.awards.Contains(type)) continue;
+    pending.awards.Add(type, std::clamp(entry.at(1).get<int>(), 0, bound->second));
   }
   return pending;
 }
@@ -31,10 +50,8 @@ void Store(const Pending& pending) {
   FileUtil::WriteAllBytes(PathOf(), AsBytes(text));
 }
 
-// A damaged file is set aside, not replaced by its previous generation, which may hold rewards already
-// granted.
 std::optional<Pending> Read() {
-  const Bytes bytes = SaveFile::ReadChecked(PathOf(), Parse, false);
+  const Bytes bytes = SaveFile::ReadChecked(PathOf(), Parse);
   if (bytes.empty()) return std::nullopt;
   return Parse(bytes);
 }

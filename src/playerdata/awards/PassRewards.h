@@ -11,6 +11,9 @@ namespace orvane {
 // keep their format, which an outside reader shares.
 namespace PassRewards {
 
+// What watching an advert multiplies a pass's awards by.
+constexpr int kAdvertFactor = 2;
+
 struct Pending {
   Awards awards;
   int piggyBankCoins = 0;
@@ -18,7 +21,8 @@ struct Pending {
 
 // The rewards of the level that was just passed, replacing any that wait.
 void Store(const Pending& pending);
-// Null when nothing waits. A file that cannot be read is logged and counts as nothing.
+// Null when nothing waits. A file that cannot be read is logged and counts as nothing; amounts are bounded by
+// what a pass can give.
 std::optional<Pending> Read();
 // What waits, emptied in the same frame: the caller grants it.
 std::optional<Pending> Take();

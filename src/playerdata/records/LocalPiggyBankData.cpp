@@ -15,10 +15,9 @@ struct Tier {
   int coinsPerWin;
 };
 
-const Tier& TierOf(int level) {
-  static constexpr Tier kTiers[] = {{3000, 7500, 3, 300}, {6000, 15000, 6, 600}, {12000, 30000, 12, 1200}};
-  return kTiers[std::clamp<int>(level, 0, std::size(kTiers) - 1)];
-}
+constexpr Tier kTiers[] = {{3000, 7500, 3, 300}, {6000, 15000, 6, 600}, {12000, 30000, 12, 1200}};
+
+const Tier& TierOf(int level) { return kTiers[std::clamp<int>(level, 0, std::size(kTiers) - 1)]; }
 
 }  // namespace
 
@@ -69,6 +68,10 @@ bool LocalPiggyBankData::IsPiggyBankOn() {
 
 int LocalPiggyBankData::GetPiggyBankPassCoin() {
   return IsPiggyBankOn() && !IsFull() ? TierOf(m_CurLevel).coinsPerWin : 0;
+}
+
+int LocalPiggyBankData::MostPassCoins() {
+  return std::ranges::max(kTiers, {}, &Tier::coinsPerWin).coinsPerWin;
 }
 
 void LocalPiggyBankData::BuyPiggyBank(Callback<> delivered) {

@@ -33,8 +33,9 @@ class LocalPiggyBankData : public LocalData<LocalPiggyBankData> {
 
   // Also moves a period that has passed.
   bool IsPiggyBankOn();
-  // What a won level adds now.
+  // What a won level adds now, and the most it ever adds.
   int GetPiggyBankPassCoin();
+  static int MostPassCoins();
   // `delivered` runs after the coins have been granted, and not if the payment fails.
   void BuyPiggyBank(Callback<> delivered = nullptr);
   // Grants `coins` as a completed purchase, and starts the next bank.

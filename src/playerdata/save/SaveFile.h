@@ -20,9 +20,10 @@ class SaveFile {
   // Larger than any record the game writes; a larger file is set aside without being read.
   static constexpr std::uintmax_t kMostBytes = 4 << 20;
 
-  // Null when the file is missing or empty. One that is damaged or too large is set aside, and its previous
-  // generation is taken in its place when that can be read. One that cannot be opened (no permission, say) is
-  // left where it is and never replaced in this run. The player is told of both.
+  // Null when the file is missing or empty. The save folder has already brought back, as last committed, any
+  // file that differed from its commit; one that still cannot be read or is too large was committed so, by
+  // another writer, and is set aside to start anew. One that cannot be opened (no permission, say) is left
+  // where it is and never replaced in this run. The player is told of both.
   template <StoredClass T>
   static std::unique_ptr<T> Read() {
     const std::string path = PathOf<T>();
@@ -31,23 +32,14 @@ class SaveFile {
       Hold(path, reading.problem);
     } else if (reading.state == State::Damaged) {
       SetAside(path, reading.problem);
-      reading = TryRead<T>(PreviousOf(path));
-      if (reading.object) {
-        Write(*reading.object);
-        Restored(path);
-      } else {
-        Lost(path);
-      }
     }
     return std::move(reading.object);
   }
 
   // The same rules for a small file of the save folder that is not a record. `check` throws when bytes that
   // were read are not the file's whole contents. Empty when the file is missing, empty, cannot be opened or
-  // is damaged; a damaged one is set aside, and with `takePrevious` its previous generation is given and
-  // written back when that is whole.
-  static Bytes ReadChecked(const std::string& path, const std::function<void(const Bytes&)>& check,
-                           bool takePrevious);
+  // is damaged.
+  static Bytes ReadChecked(const std::string& path, const std::function<void(const Bytes&)>& check);
 
   template <StoredClass T>
   static void Write(const T& object) {
@@ -94,11 +86,8 @@ class SaveFile {
     }
   }
 
-  static std::string PreviousOf(const std::string& path);
   static std::uintmax_t SizeOf(const std::string& path);
   static void Hold(const std::string& path, std::string_view reason);
-  static void Restored(const std::string& path);
-  static void Lost(const std::string& path);
   static void SetAside(const std::string& path, std::string_view reason);
   static void LogFailure(const std::exception& error);
 };
