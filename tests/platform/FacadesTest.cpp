@@ -213,6 +213,33 @@ TEST_F(FacadesTest, AnOrderIsDeliveredOnceAcrossRunsAndEachDeliveryIsShownInTurn
   EXPECT_TRUE(Logged("[补单]订单已发放，不再补发：A"));
 }
 
+TEST_F(FacadesTest, ARecordIsReadStrictlyOnlyInWhatDeliveryUses) {
+  const ShopCoinData coins = Table().TbShopCoinData->DataList().back();
+  const std::string product = fmt::format(R"("productId": "{}")", coins.Commodity);
+  // Each delivers once, whatever the types of the fields that delivery does not use.
+  const std::vector<std::string> delivered = {
+      fmt::format(R"({{"purchaseOrderId": "o1", {}, "price": 6.0}})", product),
+      fmt::format(R"({{"purchaseOrderId": "o2", {}, "purchaseTime": "1767600000000"}})", product),
+      fmt::format(R"({{"purchaseOrderId": "o3", {}, "extra": {{"x": [1]}}, "needFinish": "yes"}})", product),
+      fmt::format(R"({{"purchaseOrderId": "o4", {}, "developerPayload": null}})", product),
+      fmt::format(R"(  {{"purchaseOrderId": "o5", {}}}  )", product),
+  };
+  const std::vector<std::string> refused = {
+      R"({"purchaseOrderId": "o6", "productId": 6})",
+      fmt::format(R"({{"purchaseOrderId": 7, {}}})", product),
+      fmt::format(R"([{{"purchaseOrderId": "o8", {}}}])", product),
+  };
+  LoadSave();
+  const auto start = Data::UserCoin();
+  for (int round = 0; round < 2; ++round) {
+    for (const std::string& record : delivered) driver->Run("answer MakeUpHM " + record);
+    for (const std::string& record : refused) driver->Run("answer MakeUpHM " + record);
+    driver->RunFrames(1);
+    EXPECT_EQ(Data::UserCoin(), start + std::ssize(delivered) * coins.CoinAmount);
+  }
+  EXPECT_TRUE(Logged(R"([鸿蒙调用]MakeUpHM:{"purchaseOrderId":"o1","productId":")"));
+}
+
 TEST_F(FacadesTest, TheDeliveredOrdersAreTheLatestAndThoseThatComeAgain) {
   LoadSave();
   const std::string repeated = "pushed at every start";
