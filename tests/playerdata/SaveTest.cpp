@@ -147,6 +147,35 @@ TEST_F(SaveTest, AFaultyServiceCostsNoProgressAndLeaksNoToken) {
   }
 }
 
+TEST_F(SaveTest, ACloudCopysCountsAreTakenWithinTheirRange) {
+  const struct {
+    std::string coins, bombs;
+    std::int64_t coinsTaken;
+    int bombsTaken;
+  } cases[] = {{"-1000000", "-3", 0, 0},
+               {"9223372036854775807", "2147483648", std::numeric_limits<std::int64_t>::max(),
+                std::numeric_limits<int>::max()},
+               {"5", "-9223372036854775808", 5, 0},
+               {"0", "7", 0, 7}};
+  int day = 0;
+  for (const auto& [coins, bombs, coinsTaken, bombsTaken] : cases) {
+    SCOPED_TRACE(coins + " coins, " + bombs + " bombs");
+    // A later stamp each time, since a copy once taken does not win again.
+    StartOnline(
+        kLocalTime, kLoggedIn,
+        {fmt::format(R"({{"code": 0, "data": {{"coinCount": {}, "updateTime": "2030-01-{:02} 00:00:00", )"
+                     R"("props": [{{"propID": 379, "propCnt": {}}}]}}}})",
+                     coins, ++day, bombs)});
+    LoadSave();
+    EXPECT_EQ(Data::UserCoin(), coinsTaken);
+    EXPECT_EQ(Data::GetPropCountByType(PropType::Bomb), bombsTaken);
+    EXPECT_EQ(Logged("超出范围"), coins != std::to_string(coinsTaken) || bombs != std::to_string(bombsTaken));
+    UserDataManager::Award::GetAwardNoPop({{PropType::Bomb, 1}});
+    driver->Run("run 0.1");
+    EXPECT_GE(SaveFile::Read<PlayerData>()->GameData.BombPropCount, 1);
+  }
+}
+
 TEST_F(SaveTest, UnreadableFilesAreSetAsideAndReplaced) {
   Files::WriteText(savePath, "rubbish");
   Files::WriteText(savePath + ".corrupt", "older rubbish");
