@@ -10,6 +10,7 @@
 #include "host/device/Files.h"
 #include "lobby/rewards/AwardList.h"
 #include "platform/adverts/ADSDK.h"
+#include "platform/channel/ChannelSDKManager.h"
 #include "platform/channel/ChannelShortcuts.h"
 #include "platform/payment/DefaultMakeUpCallbackHandler.h"
 #include "platform/payment/DeliveredOrders.h"
@@ -65,6 +66,30 @@ TEST_F(FacadesTest, AVideoRewardsOnlyWhenWatchedAndSilencesTheMusic) {
   driver->Run("answer OnVideoPlayFinish 1");
   EXPECT_EQ(successes, 1);
   EXPECT_EQ(std::ranges::count(driver->Log(), "activity: showVideo()"), 2);
+}
+
+TEST_F(FacadesTest, TheGapsBetweenAdvertsAndVibrationsDoNotFollowTheWallClock) {
+  ChannelSDKManager::Instance()->isDebugMode = true;
+  const auto vibrations = [this] {
+    return std::ranges::count_if(driver->Log(),
+                                 [](const std::string& line) { return line.ends_with("默认SDK震动"); });
+  };
+  ADSDK::Ins()->ShowAD(success);
+  driver->Run("answer OnVideoPlayFinish 1");
+  ADSDK::Ins()->Vibrate();
+  MoveClock(-1h);
+  driver->Run("run 2.1");
+  ADSDK::Ins()->ShowAD(success);
+  driver->Run("answer OnVideoPlayFinish 1");
+  ADSDK::Ins()->Vibrate();
+  EXPECT_EQ(successes, 2);
+  EXPECT_EQ(vibrations(), 2);
+  // Nor does a clock set forward shorten them.
+  MoveClock(2h);
+  ADSDK::Ins()->ShowAD(success);
+  ADSDK::Ins()->Vibrate();
+  EXPECT_THAT(Tip(), HasSubstr("广告正在加载中，请稍后再试"));
+  EXPECT_EQ(vibrations(), 2);
 }
 
 TEST_F(FacadesTest, APurchaseWaitsForItsAnswer) {

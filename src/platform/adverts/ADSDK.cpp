@@ -8,6 +8,7 @@
 #include "framework/log/Log.h"
 #include "framework/sound/SoundExtension.h"
 #include "framework/ui/UIComponent.h"
+#include "host/core/Clock.h"
 #include "host/core/Console.h"
 #include "host/engine/Application.h"
 #include "host/net/WireJson.h"
@@ -62,10 +63,12 @@ void ResumeMusic() {
   if (Switches().MusicState() == CheckedState::On) SoundExtension::PlaySound(SoundType::LobbyMusic);
 }
 
-// Whether `gap` has passed since `last`, which then moves to now.
-bool PassGate(DateTime& last, TimeSpan gap) {
-  if (DateTime::Now() - last < gap) return false;
-  last = DateTime::Now();
+// Whether `gap` has passed since `last`, which then moves to now. On the steady clock, so that a wall clock
+// set back does not hold every later request off.
+bool PassGate(std::optional<std::int64_t>& last, std::chrono::milliseconds gap) {
+  const std::int64_t now = Clock::SteadyMilliseconds();
+  if (last && now - *last < gap.count()) return false;
+  last = now;
   return true;
 }
 
