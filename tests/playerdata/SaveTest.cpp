@@ -159,7 +159,7 @@ TEST_F(SaveTest, ACloudCopysCountsAreTakenWithinTheirRange) {
                {"0", "7", 0, 7}};
   int day = 0;
   for (const auto& [coins, bombs, coinsTaken, bombsTaken] : cases) {
-    SCOPED_TRACE(coins + " coins, " + bombs + " bombs");
+    SCOPED_TRACE(fmt::format("{} coins, {} bombs", coins, bombs));
     // A later stamp each time, since a copy once taken does not win again.
     StartOnline(
         kLocalTime, kLoggedIn,
