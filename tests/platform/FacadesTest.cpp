@@ -283,6 +283,32 @@ TEST_F(FacadesTest, TheDeliveredOrdersAreTheLatestAndThoseThatComeAgain) {
 }
 
 // A damaged list is set aside, and its previous generation still knows every order but the last.
+TEST_F(FacadesTest, LongOrderIdsKeepTheDeliveredOrdersReadableAndEachOrderDeliveredOnce) {
+  const std::string hexId(64, 'a');
+  Files::WriteText(saves / "DeliveredOrders.json", fmt::format(R"({{"orders": ["older", "{}"]}})", hexId));
+  LoadSave();
+  EXPECT_TRUE(DeliveredOrders::WasDelivered("older"));
+  EXPECT_TRUE(DeliveredOrders::WasDelivered(hexId));
+  const auto longId = [](int order) { return fmt::format("{:020000}", order); };
+  for (int order = 0; order < DeliveredOrders::kLimit; ++order) DeliveredOrders::Add(longId(order));
+  driver->Run("run 0.1");
+  EXPECT_LT(std::filesystem::file_size(saves / "DeliveredOrders.json"), 32 << 10);
+
+  const ShopCoinData coins = Table().TbShopCoinData->DataList().back();
+  for (int start = 0; start < 2; ++start) {
+    Restart({.channel = "android"});
+    LoadSave();
+    const auto before = Data::UserCoin();
+    for (const int order : {DeliveredOrders::kLimit - 1, 0, DeliveredOrders::kLimit}) {
+      driver->Run(fmt::format(R"(answer MakeUpHM {{"purchaseOrderId": "{}", "productId": "{}"}})",
+                              longId(order), coins.Commodity));
+    }
+    driver->Run("run 0.1");
+    EXPECT_EQ(Data::UserCoin(), before + (start == 0 ? coins.CoinAmount : 0));
+  }
+  EXPECT_FALSE(Files::Exists(saves / "DeliveredOrders.json.corrupt"));
+}
+
 TEST_F(FacadesTest, ADamagedListOfDeliveredOrdersGivesWayToItsPreviousGeneration) {
   LoadSave();
   DeliveredOrders::Add("first");
