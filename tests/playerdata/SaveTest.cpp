@@ -71,6 +71,7 @@ class SaveTest : public StartScreenTest {
       SaveFile::Write(PlayerData{.UpdateTime = localTime, .GameData = {.CoinCount = kLocalCoins}});
     server.On(kLoginPath, login);
     server.On(kCloudPath, cloud);
+    Settings::Override("allowLoopbackHttp", "1");
     Settings::Override("accountHost", server.Url());
     Settings::Override("playerDataHost", server.Url());
   }
@@ -176,6 +177,21 @@ TEST_F(SaveTest, ACloudCopysCountsAreTakenWithinTheirRange) {
   }
 }
 
+TEST_F(SaveTest, TheTokenGoesOnlyToAnHttpsAddress) {
+  StartOnline(kLocalTime, kLoggedIn, CloudCopy("2030-01-01 00:00:00"));
+  Settings::Override("allowLoopbackHttp", "0");
+  LoadSave();
+  EXPECT_TRUE(server.Requests().empty());
+  EXPECT_TRUE(Logged("'accountHost' is not https"));
+
+  StartOnline(kLocalTime, kLoggedIn, CloudCopy("2030-01-01 00:00:00"));
+  Settings::Override("playerDataHost", "http://192.0.2.1");
+  LoadSave();
+  EXPECT_EQ(server.Requests().size(), 1u);
+  EXPECT_EQ(Data::UserCoin(), kLocalCoins);
+  EXPECT_TRUE(Logged("'playerDataHost' is not https"));
+}
+
 TEST_F(SaveTest, UnreadableFilesAreSetAsideAndReplaced) {
   Files::WriteText(savePath, "rubbish");
   Files::WriteText(savePath + ".corrupt", "older rubbish");
@@ -198,6 +214,7 @@ TEST_F(SaveTest, ACloudCopyFromTheFutureWinsOnceAndLaterPlayIsKept) {
   Data::SetUserCoin(333);
   for (int start = 0; start < 2; ++start) {
     Restart();
+    Settings::Override("allowLoopbackHttp", "1");
     Settings::Override("accountHost", server.Url());
     Settings::Override("playerDataHost", server.Url());
     LoadSave();
@@ -213,6 +230,7 @@ TEST_F(SaveTest, ACloudCopyTakenIsKeptByTheNextStartThoughNothingChanged) {
     EXPECT_EQ(Data::UserCoin(), kCloudCoins);
     driver->Run("run 0.1");
     Restart();
+    Settings::Override("allowLoopbackHttp", "1");
     Settings::Override("accountHost", server.Url());
     Settings::Override("playerDataHost", server.Url());
     LoadSave();

@@ -88,7 +88,7 @@ PlayerData ToPlayerData(const HttpResponse& response) {
 
 Task<std::optional<PlayerData>> PlayerDataOnlineAsync::LoadPlayerDataOnline() {
   try {
-    const std::string url = Settings::Address("playerDataHost", "/game/tq/data/load");
+    const std::string url = Settings::SecureAddress("playerDataHost", "/game/tq/data/load");
     if (url.empty()) co_return std::nullopt;
     HttpRequest request = HttpRequest::PostJson(url, "", kTimeoutSeconds);
     request.headers.emplace_back("token", TouristLogin::UserToken());

@@ -43,7 +43,7 @@ void Accept(const HttpResponse& response) {
 
 Task<bool> TouristLogin::Login() {
   try {
-    const std::string url = Settings::Address("accountHost", "/account/v1/guest/login");
+    const std::string url = Settings::SecureAddress("accountHost", "/account/v1/guest/login");
     if (url.empty() || !Device::IsNetworkReachable()) co_return false;
     const TouristLoginReqParams request{.deviceCode = Device::UniqueIdentifier(),
                                         .deviceType = Device::Model(),
