@@ -134,6 +134,8 @@ TEST_F(SaveTest, AFaultyServiceCostsNoProgressAndLeaksNoToken) {
                           {R"({"code": 0})"},
                           {R"({"code": 1, "msg": "no", "data": {"updateTime": "2030-01-01 00:00:00"}})"},
                           {R"({"data": {"userId": "7", "updateTime": "2030-01-01 00:00:00"}})"},
+                          {R"({"code": 0, "data": {"userId": 7, "userToken": ""}})"},
+                          {R"({"code": 3, "msg": "bad s3cret", "data": {"userToken": "s3cret"}})"},
                           {std::string(100'000, '[')}};
   for (const Reply& fault : faults) {
     for (const bool isAtLogin : {true, false}) {
