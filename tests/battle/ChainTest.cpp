@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ShotCase{"FlyingBallHomesOnADiamond", "GFRBgY", "R", 1, false, "GBY"}),
     [](const auto& test) { return test.param.name; });
 
-enum class Motion { RollBack, TurnBack, Hourglass, Revive, Forward };
+enum class Motion { RollBack, TurnBack, Hourglass, Revive, Forward, HitCleared };
 
 struct MovingShotCase {
   const char* name;
@@ -101,6 +101,11 @@ TEST_P(MovingShotTest, SettlesTouchingItsNeighboursAndNothingJumps) {
       break;
     case Motion::Revive: Controller().Revive(); break;
     case Motion::Forward: break;
+    case Motion::HitCleared:
+      // In mid-glide, which moves the slot to the ball ahead.
+      driver.RunUntil([] { return SettledShot() != nullptr; }, "the shot to hit");
+      SettledShot()->Behind()->BallBaseEliminate();
+      break;
   }
   driver.RunSeconds(0.2f);
   ASSERT_NE(SettledShot(), nullptr);
@@ -113,6 +118,7 @@ TEST_P(MovingShotTest, SettlesTouchingItsNeighboursAndNothingJumps) {
   EXPECT_TRUE(shot->IsContinuousWithNext());
   EXPECT_TRUE(shot->Ahead()->IsContinuousWithNext());
   EXPECT_EQ(watch.Jumps(), 0) << "the worst went " << watch.Worst() << " too far";
+  EXPECT_EQ(watch.Overlaps(), 0);
   CheckBoard();
 }
 
@@ -121,7 +127,8 @@ INSTANTIATE_TEST_SUITE_P(Moves, MovingShotTest,
                                          MovingShotCase{"TurnBack", Motion::TurnBack},
                                          MovingShotCase{"Hourglass", Motion::Hourglass},
                                          MovingShotCase{"Revive", Motion::Revive},
-                                         MovingShotCase{"Forward", Motion::Forward}),
+                                         MovingShotCase{"Forward", Motion::Forward},
+                                         MovingShotCase{"HitCleared", Motion::HitCleared}),
                          [](const auto& test) { return test.param.name; });
 
 struct HeldCase {

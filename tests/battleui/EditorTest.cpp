@@ -216,13 +216,29 @@ TEST_F(EditorTest, FailuresAreReportedAndHarmNothing) {
   Files::WriteText(PathOf(2), "not a map");
   FileUtil::CreateAndWriteAllBytes(PathOf(3), PathData{});
   Files::WriteText(PathOf(4), "");
+  // Too large, with too many points, with too many tracks.
+  const auto point = [](float x) {
+    return std::make_shared<SplinePoint>(
+        SplinePoint{Vector3::From({x, 0, 0}), Vector3::From({}), Vector3::From({})});
+  };
+  const std::shared_ptr<SplinePoint> one = point(0);
+  FileUtil::CreateAndWriteAllBytes(PathOf(5),
+                                   LevelPointsData{.level = 5, .Paths = {{{SplinePiece(400'000, one)}}}});
+  SplinePiece line;
+  for (int x = 0; x <= 2000; ++x) line.push_back(point(static_cast<float>(x) / 1000));
+  FileUtil::CreateAndWriteAllBytes(PathOf(6), LevelPointsData{.level = 6, .Paths = {{{line}}}});
+  FileUtil::CreateAndWriteAllBytes(
+      PathOf(7), LevelPointsData{.level = 7, .Paths = std::vector<PathData>(33, {{{one, point(1)}}})});
 
-  for (const auto& [typed, error] :
-       std::vector<std::pair<std::string, std::string>>{{"1", "关卡数据读取失败：" + PathOf(1)},
-                                                        {"2", "关卡数据读取失败：" + PathOf(2)},
-                                                        {"3", "关卡数据读取失败：" + PathOf(3)},
-                                                        {"9", "关卡数据不存在：" + PathOf(9)},
-                                                        {"4/../4", "地图编号不是整数：4/../4"}}) {
+  for (const auto& [typed, error] : std::vector<std::pair<std::string, std::string>>{
+           {"1", "关卡数据读取失败：" + PathOf(1)},
+           {"2", "关卡数据读取失败：" + PathOf(2)},
+           {"3", "关卡数据读取失败：" + PathOf(3)},
+           {"5", "关卡数据读取失败：" + PathOf(5) + " (the file is larger than"},
+           {"6", "关卡数据读取失败：" + PathOf(6) + " (the map has more than 2000 points"},
+           {"7", "关卡数据读取失败：" + PathOf(7) + " (the map has more than 32 tracks"},
+           {"9", "关卡数据不存在：" + PathOf(9)},
+           {"4/../4", "地图编号不是整数：4/../4"}}) {
     Load(typed);
     EXPECT_TRUE(Logged("[error] " + error)) << typed;
     ASSERT_FALSE(IsEditing()) << typed;

@@ -15,6 +15,7 @@
 #include "lobby/fly/PropFlyController.h"
 #include "lobby/home/LobbyMoveTarget.h"
 #include "lobby/keys/LevelKeys.h"
+#include "lobby/packs/GiftPack.h"
 #include "lobby/piggybank/PiggyBank.h"
 #include "lobby/widgets/Countdown.h"
 #include "playerdata/awards/PassRewards.h"
@@ -22,6 +23,7 @@
 #include "playerdata/records/LocalCommentData.h"
 #include "playerdata/records/LocalEnergyData.h"
 #include "playerdata/records/LocalSettingData.h"
+#include "playerdata/records/LocalShopData.h"
 #include "playerdata/records/LocalSignData.h"
 
 namespace orvane {
@@ -385,6 +387,43 @@ TEST_F(EntryTest, TheDaysPopUpsComeByTheBattlesPlayed) {
     Record<LocalBattleData>().SetBattleCount(battles);
     EXPECT_THAT(Enter(), IsEmpty());
   }
+}
+
+TEST_F(EntryTest, AnOfferThatOpensOrClosesDuringAVisitShowsSoOnItsButtonBadgeAndPopUp) {
+  LoadSave();
+  Data::SetUserCurLevel(3);
+  LocalShopData& shop = Record<LocalShopData>();
+  shop.UserBuyGiftPack(LocalShopData::kFirstChargePack);
+  const GiftPackData& daily = Config().TbGiftPackData->Get(LocalShopData::kDailyPack);
+  const DateTime opens = shop.GetGiftPackUnLockTime(daily.Id) + hours(daily.DisappearTime);
+  MoveClock(std::chrono::duration_cast<std::chrono::milliseconds>(opens - DateTime::Now() - 8s));
+  const auto badge = [this] {
+    return driver->Find("PackGiftButton/Icon").Get<Image>()->GetSprite()->address;
+  };
+  BeginEntry();
+  AwaitUnmasked();
+  for (int form = 0; form < 4 && FrontForm() != "TodayGiftForm"; ++form) {
+    Dismiss(FrontForm(), "closeBtn");
+    Run("run 0.7");
+  }
+  ASSERT_EQ(FrontForm(), "TodayGiftForm");
+  ASSERT_LT(DateTime::Now(), opens);
+  EXPECT_EQ(TextOf("TodayGiftForm.remainTimeText"), Countdown::kEnded);
+  EXPECT_FALSE(Shows("LobbyForm.todayGiftBtn"));
+  EXPECT_EQ(badge(), "PackGift_1");
+
+  driver->RunUntil([&] { return DateTime::Now() > opens + 1500ms; }, "the window");
+  EXPECT_EQ(TextOf("TodayGiftForm.remainTimeText"),
+            Countdown::Words(GiftPack::EndTime(daily) - DateTime::Now()));
+  EXPECT_TRUE(Shows("LobbyForm.todayGiftBtn"));
+  EXPECT_EQ(badge(), "PackGift_2");
+
+  Dismiss("TodayGiftForm", "closeBtn");
+  MoveClock(hours(daily.ApperTime));
+  Run("run 1.5");
+  EXPECT_FALSE(Shows("LobbyForm.todayGiftBtn"));
+  EXPECT_EQ(badge(), "PackGift_1");
+  EXPECT_EQ(FrontForm(), "TodayGiftForm");
 }
 
 TEST_F(EntryTest, TheBanksLastChanceComesOnlyForCoinsThatCanBeBoughtAndSaysWhatItHolds) {

@@ -10,6 +10,7 @@
 #include "host/device/Files.h"
 #include "lobby/rewards/AwardList.h"
 #include "platform/adverts/ADSDK.h"
+#include "platform/channel/ChannelSDKManager.h"
 #include "platform/channel/ChannelShortcuts.h"
 #include "platform/payment/DefaultMakeUpCallbackHandler.h"
 #include "platform/payment/DeliveredOrders.h"
@@ -65,6 +66,30 @@ TEST_F(FacadesTest, AVideoRewardsOnlyWhenWatchedAndSilencesTheMusic) {
   driver->Run("answer OnVideoPlayFinish 1");
   EXPECT_EQ(successes, 1);
   EXPECT_EQ(std::ranges::count(driver->Log(), "activity: showVideo()"), 2);
+}
+
+TEST_F(FacadesTest, TheGapsBetweenAdvertsAndVibrationsDoNotFollowTheWallClock) {
+  ChannelSDKManager::Instance()->isDebugMode = true;
+  const auto vibrations = [this] {
+    return std::ranges::count_if(driver->Log(),
+                                 [](const std::string& line) { return line.ends_with("默认SDK震动"); });
+  };
+  ADSDK::Ins()->ShowAD(success);
+  driver->Run("answer OnVideoPlayFinish 1");
+  ADSDK::Ins()->Vibrate();
+  MoveClock(-1h);
+  driver->Run("run 2.1");
+  ADSDK::Ins()->ShowAD(success);
+  driver->Run("answer OnVideoPlayFinish 1");
+  ADSDK::Ins()->Vibrate();
+  EXPECT_EQ(successes, 2);
+  EXPECT_EQ(vibrations(), 2);
+  // Nor does a clock set forward shorten them.
+  MoveClock(2h);
+  ADSDK::Ins()->ShowAD(success);
+  ADSDK::Ins()->Vibrate();
+  EXPECT_THAT(Tip(), HasSubstr("广告正在加载中，请稍后再试"));
+  EXPECT_EQ(vibrations(), 2);
 }
 
 TEST_F(FacadesTest, APurchaseWaitsForItsAnswer) {
@@ -213,6 +238,33 @@ TEST_F(FacadesTest, AnOrderIsDeliveredOnceAcrossRunsAndEachDeliveryIsShownInTurn
   EXPECT_TRUE(Logged("[补单]订单已发放，不再补发：A"));
 }
 
+TEST_F(FacadesTest, ARecordIsReadStrictlyOnlyInWhatDeliveryUses) {
+  const ShopCoinData coins = Table().TbShopCoinData->DataList().back();
+  const std::string product = fmt::format(R"("productId": "{}")", coins.Commodity);
+  // Each delivers once, whatever the types of the fields that delivery does not use.
+  const std::vector<std::string> delivered = {
+      fmt::format(R"({{"purchaseOrderId": "o1", {}, "price": 6.0}})", product),
+      fmt::format(R"({{"purchaseOrderId": "o2", {}, "purchaseTime": "1767600000000"}})", product),
+      fmt::format(R"({{"purchaseOrderId": "o3", {}, "extra": {{"x": [1]}}, "needFinish": "yes"}})", product),
+      fmt::format(R"({{"purchaseOrderId": "o4", {}, "developerPayload": null}})", product),
+      fmt::format(R"(  {{"purchaseOrderId": "o5", {}}}  )", product),
+  };
+  const std::vector<std::string> refused = {
+      R"({"purchaseOrderId": "o6", "productId": 6})",
+      fmt::format(R"({{"purchaseOrderId": 7, {}}})", product),
+      fmt::format(R"([{{"purchaseOrderId": "o8", {}}}])", product),
+  };
+  LoadSave();
+  const auto start = Data::UserCoin();
+  for (int round = 0; round < 2; ++round) {
+    for (const std::string& record : delivered) driver->Run("answer MakeUpHM " + record);
+    for (const std::string& record : refused) driver->Run("answer MakeUpHM " + record);
+    driver->RunFrames(1);
+    EXPECT_EQ(Data::UserCoin(), start + std::ssize(delivered) * coins.CoinAmount);
+  }
+  EXPECT_TRUE(Logged(R"([鸿蒙调用]MakeUpHM:{"purchaseOrderId":"o1","productId":")"));
+}
+
 TEST_F(FacadesTest, TheDeliveredOrdersAreTheLatestAndThoseThatComeAgain) {
   LoadSave();
   const std::string repeated = "pushed at every start";
@@ -230,7 +282,33 @@ TEST_F(FacadesTest, TheDeliveredOrdersAreTheLatestAndThoseThatComeAgain) {
   EXPECT_EQ(std::ssize(file.at("orders")), DeliveredOrders::kLimit);
 }
 
-// A damaged list is set aside, and its previous generation still knows every order but the last.
+TEST_F(FacadesTest, LongOrderIdsKeepTheDeliveredOrdersReadableAndEachOrderDeliveredOnce) {
+  const std::string hexId(64, 'a');
+  Files::WriteText(saves / "DeliveredOrders.json", fmt::format(R"({{"orders": ["older", "{}"]}})", hexId));
+  LoadSave();
+  EXPECT_TRUE(DeliveredOrders::WasDelivered("older"));
+  EXPECT_TRUE(DeliveredOrders::WasDelivered(hexId));
+  const auto longId = [](int order) { return fmt::format("{:020000}", order); };
+  for (int order = 0; order < DeliveredOrders::kLimit; ++order) DeliveredOrders::Add(longId(order));
+  driver->Run("run 0.1");
+  EXPECT_LT(std::filesystem::file_size(saves / "DeliveredOrders.json"), 32 << 10);
+
+  const ShopCoinData coins = Table().TbShopCoinData->DataList().back();
+  for (int start = 0; start < 2; ++start) {
+    Restart({.channel = "android"});
+    LoadSave();
+    const auto before = Data::UserCoin();
+    for (const int order : {DeliveredOrders::kLimit - 1, 0, DeliveredOrders::kLimit}) {
+      driver->Run(fmt::format(R"(answer MakeUpHM {{"purchaseOrderId": "{}", "productId": "{}"}})",
+                              longId(order), coins.Commodity));
+    }
+    driver->Run("run 0.1");
+    EXPECT_EQ(Data::UserCoin(), before + (start == 0 ? coins.CoinAmount : 0));
+  }
+  EXPECT_FALSE(Files::Exists(saves / "DeliveredOrders.json.corrupt"));
+}
+
+// A damaged list is set aside, and comes back with every order it held.
 TEST_F(FacadesTest, ADamagedListOfDeliveredOrdersComesBackAsLastCommitted) {
   LoadSave();
   DeliveredOrders::Add("first");

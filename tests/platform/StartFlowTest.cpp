@@ -114,6 +114,7 @@ class RealNameTest : public StartScreenTest {
  protected:
   void SetUp() override {
     Restart({.channel = "android"});
+    Settings::Override("allowLoopbackHttp", "1");
     Settings::Override("realNameFreeHost", server.Url());
     Settings::Override("realNamePayHost", server.Url());
     driver->Run("tap LoadingForm.agreeBtn\ntap LoadingForm.startButton\nanswer OnInitSuccess guanbao\nrun 1");
@@ -157,6 +158,27 @@ TEST_F(RealNameTest, APersonGetsTwoTries) {
   EXPECT_THAT(Confirm({R"({"errcode": 0, "data": {"result": {"status": 1}}})"}), HasSubstr("网络连接失败"));
   driver->Run("tap RealNameForm.conformBtn\nrun 1");
   EXPECT_EQ(server.Requests().size(), 2u);
+}
+
+TEST_F(RealNameTest, TheChecksGoOnlyToAnHttpsAddress) {
+  const struct {
+    std::string address;
+    const char* allowsLoopbackHttp;
+  } refused[] = {{server.Url(), "0"}, {"http://192.0.2.1", "1"}};
+  for (const auto& [address, allowsLoopbackHttp] : refused) {
+    SCOPED_TRACE(address);
+    Settings::Override("allowLoopbackHttp", allowsLoopbackHttp);
+    Settings::Override("realNameFreeHost", address);
+    Settings::Override("realNamePayHost", address);
+    EXPECT_THAT(Confirm({R"({"errcode": 0, "data": {"result": {"status": 0}}})"}), HasSubstr("网络连接失败"));
+    Await(GameEntry::UI().GetUIForm<RealNameForm>()->StartConformPay({"张三", number}));
+    EXPECT_THAT(driver->Run("until TipsForm\nprint TipsForm.contentText\ngone TipsForm"),
+                HasSubstr("网络连接失败"));
+  }
+  EXPECT_TRUE(server.Requests().empty());
+  EXPECT_FALSE(Record<LocalRealNameData>().IsRealName());
+  EXPECT_TRUE(Logged("'realNameFreeHost' is not https"));
+  EXPECT_TRUE(Logged("'realNamePayHost' is not https"));
 }
 
 TEST_F(RealNameTest, TheSignedCheckTurnsAMinorAway) {

@@ -72,6 +72,7 @@ class SaveTest : public StartScreenTest {
       SaveFile::Write(PlayerData{.UpdateTime = localTime, .GameData = {.CoinCount = kLocalCoins}});
     server.On(kLoginPath, login);
     server.On(kCloudPath, cloud);
+    Settings::Override("allowLoopbackHttp", "1");
     Settings::Override("accountHost", server.Url());
     Settings::Override("playerDataHost", server.Url());
   }
@@ -134,6 +135,8 @@ TEST_F(SaveTest, AFaultyServiceCostsNoProgressAndLeaksNoToken) {
                           {R"({"code": 0})"},
                           {R"({"code": 1, "msg": "no", "data": {"updateTime": "2030-01-01 00:00:00"}})"},
                           {R"({"data": {"userId": "7", "updateTime": "2030-01-01 00:00:00"}})"},
+                          {R"({"code": 0, "data": {"userId": 7, "userToken": ""}})"},
+                          {R"({"code": 3, "msg": "bad s3cret", "data": {"userToken": "s3cret"}})"},
                           {std::string(100'000, '[')}};
   for (const Reply& fault : faults) {
     for (const bool isAtLogin : {true, false}) {
@@ -146,6 +149,50 @@ TEST_F(SaveTest, AFaultyServiceCostsNoProgressAndLeaksNoToken) {
       EXPECT_FALSE(Logged("s3cret"));
     }
   }
+}
+
+TEST_F(SaveTest, ACloudCopysCountsAreTakenWithinTheirRange) {
+  const struct {
+    std::string coins, bombs;
+    std::int64_t coinsTaken;
+    int bombsTaken;
+  } cases[] = {{"-1000000", "-3", 0, 0},
+               {"9223372036854775807", "2147483648", std::numeric_limits<std::int64_t>::max(),
+                std::numeric_limits<int>::max()},
+               {"5", "-9223372036854775808", 5, 0},
+               {"0", "7", 0, 7}};
+  int day = 0;
+  for (const auto& [coins, bombs, coinsTaken, bombsTaken] : cases) {
+    SCOPED_TRACE(fmt::format("{} coins, {} bombs", coins, bombs));
+    // A later stamp each time, since a copy once taken does not win again.
+    StartOnline(
+        kLocalTime, kLoggedIn,
+        {fmt::format(R"({{"code": 0, "data": {{"coinCount": {}, "updateTime": "2030-01-{:02} 00:00:00", )"
+                     R"("props": [{{"propID": 379, "propCnt": {}}}]}}}})",
+                     coins, ++day, bombs)});
+    LoadSave();
+    EXPECT_EQ(Data::UserCoin(), coinsTaken);
+    EXPECT_EQ(Data::GetPropCountByType(PropType::Bomb), bombsTaken);
+    EXPECT_EQ(Logged("超出范围"), coins != std::to_string(coinsTaken) || bombs != std::to_string(bombsTaken));
+    UserDataManager::Award::GetAwardNoPop({{PropType::Bomb, 1}});
+    driver->Run("run 0.1");
+    EXPECT_GE(SaveFile::Read<PlayerData>()->GameData.BombPropCount, 1);
+  }
+}
+
+TEST_F(SaveTest, TheTokenGoesOnlyToAnHttpsAddress) {
+  StartOnline(kLocalTime, kLoggedIn, CloudCopy("2030-01-01 00:00:00"));
+  Settings::Override("allowLoopbackHttp", "0");
+  LoadSave();
+  EXPECT_TRUE(server.Requests().empty());
+  EXPECT_TRUE(Logged("'accountHost' is not https"));
+
+  StartOnline(kLocalTime, kLoggedIn, CloudCopy("2030-01-01 00:00:00"));
+  Settings::Override("playerDataHost", "http://192.0.2.1");
+  LoadSave();
+  EXPECT_EQ(server.Requests().size(), 1u);
+  EXPECT_EQ(Data::UserCoin(), kLocalCoins);
+  EXPECT_TRUE(Logged("'playerDataHost' is not https"));
 }
 
 TEST_F(SaveTest, UnreadableFilesAreSetAsideAndReplaced) {
@@ -172,6 +219,7 @@ TEST_F(SaveTest, ACloudCopyFromTheFutureWinsOnceAndLaterPlayIsKept) {
     // A platform that clears its preferences forgets no taken copy.
     Preferences::DeleteAll();
     Restart();
+    Settings::Override("allowLoopbackHttp", "1");
     Settings::Override("accountHost", server.Url());
     Settings::Override("playerDataHost", server.Url());
     LoadSave();
@@ -187,6 +235,7 @@ TEST_F(SaveTest, ACloudCopyTakenIsKeptByTheNextStartThoughNothingChanged) {
     EXPECT_EQ(Data::UserCoin(), kCloudCoins);
     driver->Run("run 0.1");
     Restart();
+    Settings::Override("allowLoopbackHttp", "1");
     Settings::Override("accountHost", server.Url());
     Settings::Override("playerDataHost", server.Url());
     LoadSave();

@@ -106,14 +106,17 @@ std::span<Run> PlayAll(const Options& options, const std::vector<LevelsData>& le
 void PrintRow(const LevelsData& level, std::span<const Run> runs) {
   std::vector<float> seconds;
   int jumps = 0;
+  int overlaps = 0;
   for (const Run& run : runs) {
     if (run.outcome != Run::Outcome::Stuck) seconds.push_back(run.seconds);
     jumps += run.jumps;
+    overlaps += run.overlaps;
   }
   std::ranges::sort(seconds);
-  fmt::print("{},{},{},{},{:.1f},{},{}\n", level.Id, static_cast<int>(level.LevelDifficulty), runs.size(),
+  fmt::print("{},{},{},{},{:.1f},{},{},{}\n", level.Id, static_cast<int>(level.LevelDifficulty), runs.size(),
              std::ranges::count(runs, Run::Outcome::Won, &Run::outcome),
-             seconds.empty() ? 0 : seconds[seconds.size() / 2], runs.size() - seconds.size(), jumps);
+             seconds.empty() ? 0 : seconds[seconds.size() / 2], runs.size() - seconds.size(), jumps,
+             overlaps);
 }
 
 }  // namespace
@@ -125,7 +128,7 @@ int main(int argc, char** argv) {
     const Options options = ParseOptions({argv + 1, argv + argc});
     const std::vector<LevelsData> levels = ReadLevels(options);
     const std::span<const Run> runs = PlayAll(options, levels);
-    fmt::print("level,difficulty,runs,wins,median_seconds,stuck,jumps\n");
+    fmt::print("level,difficulty,runs,wins,median_seconds,stuck,jumps,overlaps\n");
     for (size_t i = 0; i < levels.size(); ++i)
       PrintRow(levels[i], runs.subspan(i * options.runs, options.runs));
     return 0;

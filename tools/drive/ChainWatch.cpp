@@ -39,6 +39,12 @@ float StateTop(const BallBase& ball, GameState state) {
   return 0;
 }
 
+// Two balls on the track that are drawn into each other. Past the track's end a ball is swallowed.
+bool AreOverlapping(const BallBase& ball, const BallBase& ahead) {
+  if (!ball.IsStartMove || !ahead.IsStartMove || ahead.Pos >= ahead.PathLength()) return false;
+  return ahead.Pos - ball.Pos < (1 - ChainWatch::kOverlapShare) * BallBase::kSpacing;
+}
+
 }  // namespace
 
 void ChainWatch::Observe(float frameSeconds) {
@@ -46,8 +52,11 @@ void ChainWatch::Observe(float frameSeconds) {
   if (!controller || !controller->levelsData) return m_Seen.clear();
   const GameState state = controller->State();
   bool isJump = false;
+  bool isOverlap = false;
   m_Now.clear();
   for (const auto& track : controller->GetBoard().Tracks()) {
+    for (const BallBase* ball = track->allBalls.Rear(); ball && ball->Ahead(); ball = ball->Ahead())
+      isOverlap |= AreOverlapping(*ball, *ball->Ahead());
     // From the rear, so that a carrier is known before what it carries.
     for (BallBase* ball = track->allBalls.Rear(); ball; ball = ball->Ahead()) {
       float top = StateTop(*ball, state);
@@ -73,6 +82,7 @@ void ChainWatch::Observe(float frameSeconds) {
     m_Worst = std::max(m_Worst, moved - allowed + kSlack);
   }
   m_Jumps += isJump;
+  m_Overlaps += isOverlap;
   std::swap(m_Seen, m_Now);
 }
 

@@ -18,6 +18,8 @@ constexpr float kRoomNeeded = 2 * BallBase::kSpacing;
 constexpr float kGlideSeconds = 0.25f;
 constexpr float kSoftGlideSeconds = 0.15f;
 constexpr float kLongestWaitForRoom = 1;
+// A step's catch-up beyond the carrier's, which with that of MoveWith stays below what a chain ball may jump.
+constexpr float kGlideCatchUp = 0.025f;
 constexpr int kFlightLayer = 300;
 
 // Grass and sand give way to a shot.
@@ -34,6 +36,7 @@ void ShootBall::OnShow(const UserData& info) {
   Node().SetLayer(BattleLayers::kShootBall);
   m_IsShooting = false;
   m_Timer = 0;
+  m_GlideStepsLeft = m_SlotGap = 0;
 }
 
 void ShootBall::OnHide(const UserData& info) {
@@ -92,11 +95,15 @@ Task<> ShootBall::EnterTrackAnimNew(BallBase* hit, bool isForward) {
 
   // The chain moves the slot in its physics step; the glide only draws the shot towards it. It ends once the
   // neighbours have made room, so that nothing has to move at the hand-over; a chain too fast to open the
-  // room is not waited for long, and then closes up over a few steps.
+  // room is not waited for long, and then closes up over a few steps. A slot that moves by more than its
+  // carrier (the ball that was hit is cleared, a gap closes) is made up over the rest of the glide, no faster
+  // than a chain ball may catch up, and the glide goes on until the shot is in its slot.
   const Vec3 start = Node().Position();
   BeginStep();
-  for (float elapsed = 0; elapsed < seconds || (IsMakingRoom() && elapsed < seconds + kLongestWaitForRoom);) {
+  for (float elapsed = 0; elapsed < seconds || ((IsMakingRoom() || std::abs(m_SlotGap) > kContactTolerance) &&
+                                                elapsed < seconds + kLongestWaitForRoom);) {
     elapsed += Time::kPhysicsStep;
+    m_GlideStepsLeft = std::max(1.0f, std::round((seconds - elapsed) / Time::kPhysicsStep) + 1);
     KeepToSlot();
     const float t = Clamp01(elapsed / seconds);
     Node().SetPosition(Lerp(start, Track().Path().EvaluatePositionAtUnit(Pos), t));
@@ -104,6 +111,15 @@ Task<> ShootBall::EnterTrackAnimNew(BallBase* hit, bool isForward) {
     co_await NextPhysicsStep();
   }
 
+  // The chain has stepped since, and the ball that the shot trails may have moved after it. Neighbours on
+  // both sides that have come closer than two spacings (a roll-back stopped behind the shot in this step)
+  // take the shot halfway, and spread out as the chain pushes on; room that was never made is left as it was.
+  m_GlideStepsLeft = 1;
+  KeepToSlot();
+  m_GlideStepsLeft = m_SlotGap = 0;
+  if (Behind() && Ahead() && IsContinuousWithNextLogic && Ahead()->IsContinuousWithNextLogic &&
+      !IsMakingRoom() && Ahead()->Pos - Behind()->Pos < 2 * kSpacing)
+    Pos = (Behind()->Pos + Ahead()->Pos) / 2;
   ReleaseNeighbours();
   StartStates();
   UpdatePosAndRotation();
@@ -187,13 +203,20 @@ void ShootBall::KeepToSlot() {
   if (behind && (IsContinuousWithNextLogic || IsContinuousWithNext())) {
     IsContinuousWithNextLogic = true;
     SetSpeed(behind->Speed());
-    MoveWith(*behind, behind->Pos + kSpacing);
+    FollowSlot(*behind, behind->Pos + kSpacing);
   } else if (ahead && ahead->IsContinuousWithNextLogic && !ahead->IsIn<NewBallAddState>()) {
     SetSpeed(ahead->Speed());
-    MoveWith(*ahead, ahead->Pos - kSpacing);
+    FollowSlot(*ahead, ahead->Pos - kSpacing);
   } else {
     SetSpeed(0);
+    m_SlotGap = 0;
   }
+}
+
+void ShootBall::FollowSlot(const BallBase& carrier, float slot) {
+  MoveWith(carrier, slot);
+  if (m_GlideStepsLeft > 0) Pos += std::clamp((slot - Pos) / m_GlideStepsLeft, -kGlideCatchUp, kGlideCatchUp);
+  m_SlotGap = slot - Pos;
 }
 
 }  // namespace orvane

@@ -36,11 +36,15 @@ class ShootBall : public BallBase {
   bool IsMakingRoom() const;
   void StepState() override;
   void KeepToSlot();
+  // Moves with the carrier, and while gliding also makes up a share of what is left to the slot.
+  void FollowSlot(const BallBase& carrier, float slot);
 
   Vec2 m_Direction;
   float m_Timer = 0;
   BallRef m_Hit;
-  BallRef m_Pushed;  // The ball that is running ahead to open the slot.
+  BallRef m_Pushed;            // The ball that is running ahead to open the slot.
+  float m_GlideStepsLeft = 0;  // Including this one; 0 once the shot is a chain ball.
+  float m_SlotGap = 0;         // From the shot to its slot, after the last step.
 };
 
 }  // namespace orvane

@@ -1,8 +1,13 @@
 #include "host/content/Settings.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cctype>
 #include <nlohmann/json.hpp>
 
 #include "host/content/Content.h"
+#include "host/core/Console.h"
 #include "host/core/PerRun.h"
 
 namespace orvane {
@@ -35,6 +40,26 @@ T Stored(const std::string& key) {
   return FieldValue(Read(), kAddress)[key].As<T>();
 }
 
+std::string Lowered(std::string_view text) {
+  std::string lowered(text);
+  std::ranges::transform(lowered, lowered.begin(), [](unsigned char c) { return std::tolower(c); });
+  return lowered;
+}
+
+bool IsLoopbackHttp(std::string_view address) {
+  constexpr std::string_view kScheme = "http://";
+  if (!Lowered(address.substr(0, kScheme.size())).starts_with(kScheme)) return false;
+  const std::string_view rest = address.substr(kScheme.size());
+  const std::string host =
+      Lowered(rest.substr(0, rest.starts_with('[') ? rest.find(']') + 1 : rest.find_first_of(":/")));
+  return host == "127.0.0.1" || host == "localhost" || host == "[::1]";
+}
+
+bool IsSecure(std::string_view address) {
+  return Lowered(address.substr(0, 8)) == "https://" ||
+         (IsLoopbackHttp(address) && Settings::Number("allowLoopbackHttp") == 1);
+}
+
 }  // namespace
 
 std::string Settings::Text(const std::string& key) {
@@ -50,6 +75,13 @@ std::string Settings::Address(const std::string& hostKey, const std::string& pat
   std::string host = Text(hostKey);
   if (host.ends_with('/')) host.pop_back();
   return host.empty() ? "" : host + path;
+}
+
+std::string Settings::SecureAddress(const std::string& hostKey, const std::string& path) {
+  std::string address = Address(hostKey, path);
+  if (address.empty() || IsSecure(address)) return address;
+  Console::Warning(fmt::format("The address of '{}' is not https, so nothing is sent to it", hostKey));
+  return "";
 }
 
 void Settings::Override(const std::string& key, std::string text) { (*s_Overrides)[key] = std::move(text); }

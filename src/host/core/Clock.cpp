@@ -16,6 +16,12 @@ int64_t Clock::UnixMilliseconds() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(now).count() + clock.m_Shift;
 }
 
+int64_t Clock::SteadyMilliseconds() {
+  if (Get().m_VirtualStart) return std::llround(Time::RealNow() * 1000);
+  const auto now = std::chrono::steady_clock::now().time_since_epoch();
+  return std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
+}
+
 int64_t Clock::LocalMilliseconds() {
   const int64_t now = UnixMilliseconds();
   if (Get().m_VirtualStart) return now;

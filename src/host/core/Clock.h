@@ -18,6 +18,10 @@ class Clock : public Service<Clock> {
   // What the wall clock reads, counted from 1970-01-01 00:00 in the device's zone.
   static int64_t LocalMilliseconds();
 
+  // Never goes back, whatever the wall clock does: gaps between moments are measured on it. Virtual when the
+  // wall clock is.
+  static int64_t SteadyMilliseconds();
+
   // As when the player sets the clock.
   void Shift(int64_t milliseconds) { m_Shift += milliseconds; }
 

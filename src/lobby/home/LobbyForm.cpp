@@ -13,6 +13,8 @@
 #include "lobby/fly/PropFlyController.h"
 #include "lobby/home/LobbyMoveTarget.h"
 #include "lobby/packs/FirstChargeOpenArgs.h"
+#include "lobby/shop/PackGiftBtn.h"
+#include "lobby/widgets/Countdown.h"
 #include "lobby/widgets/TimedOfferBtn.h"
 #include "platform/channel/ChannelSDKManager.h"
 #include "platform/wechat/WXSDK.h"
@@ -125,11 +127,21 @@ void LobbyForm::OnOpen(const UserData& userData) {
   TurnTo(LobbyPage::kHome);
   for (LobbyPlate* plate : Plates()) plate->OnOpen(userData);
   for (TimedOfferBtn* offer : Node().GetAllInChildren<TimedOfferBtn>()) offer->Show();
+  FollowOffers();
   const bool isOnWeChat = ChannelSDKManager::Instance()->GetChannelName() == kWeChatChannel;
   for (const Button* button : {recommendBtn, addToMyAppBtn, wxShareToGroupBtn})
     button->Node().SetActive(isOnWeChat);
   editorPlate->SetActive(Application::IsEditor());
   curLevelText->SetText(StringUtil::DigitToString(UserDataManager::Data::UserCurLevel() + 1));
+}
+
+// A window may open while the lobby shows; a button counts its own window down to the end.
+Routine LobbyForm::FollowOffers() {
+  for (;;) {
+    co_await Seconds(Countdown::kTickSeconds);
+    for (TimedOfferBtn* offer : Node().GetAllInChildren<TimedOfferBtn>()) offer->Follow();
+    packGiftBtn->Node().Get<PackGiftBtn>()->OnShow();
+  }
 }
 
 void LobbyForm::OnClose(bool isShutdown, const UserData& userData, bool isPopStack) {

@@ -31,6 +31,7 @@ class LobbyForm : public GuiForm {
   void OnClose(bool isShutdown, const UserData& userData, bool isPopStack) override;
   std::vector<LobbyPlate*> Plates() const;
   void WireButtons();
+  Routine FollowOffers();
   void TurnTo(int page);
   void OnClickSignBtnBtn();
   void OnClickPrizeDrawBtnBtn();

@@ -33,10 +33,16 @@ void GiftPackForm::OnOpen(const UserData& userData) {
   if (args && args->IsExpireBuy) {
     m_RemainTimeText->SetText(Countdown::kEnded);
     GiftPack::SetEndKnown(Pack());
+    AwaitNextWindow();
   } else {
     // A pack that was bought a moment ago, or whose window has moved on, still has an end time ahead.
     StartCountDown(GiftPack::IsOnSale(Pack()) ? GiftPack::EndTime(Pack()) : DateTime::Now());
   }
+}
+
+Routine GiftPackForm::AwaitNextWindow() {
+  while (!GiftPack::IsOnSale(Pack())) co_await Seconds(Countdown::kTickSeconds);
+  StartCountDown(GiftPack::EndTime(Pack()));
 }
 
 Routine GiftPackForm::StartCountDown(DateTime lockTime) {

@@ -7,7 +7,8 @@
 
 namespace orvane {
 
-// Offers a limited pack until its window closes, or once more just after. Opened with FirstChargeOpenArgs.
+// Offers a limited pack until its window closes, or once more just after, when it counts down the next window
+// if that opens while it shows. Opened with FirstChargeOpenArgs.
 class GiftPackForm : public ClosableForm {
  public:
   void DeclareFields(Fields& fields) override;
@@ -24,6 +25,7 @@ class GiftPackForm : public ClosableForm {
  private:
   void OnInit(const UserData& userData) override;
   void OnOpen(const UserData& userData) override;
+  Routine AwaitNextWindow();
   Routine StartCountDown(DateTime lockTime);
   const GiftPackData& Pack() const;
 

@@ -11,9 +11,13 @@ void PackGiftBtn::DeclareFields(Fields& fields) { fields.Required("iconImage", i
 
 void PackGiftBtn::OnShow() {
   auto& shop = UserDataManager::LocalData<LocalShopData>();
-  ShowSprite(iconImage, shop.IsUserHasOnlyOneGiftToBuy()    ? "PackGift_3"
-                        : shop.IsUserHasEveryDayGiftToBuy() ? "PackGift_2"
-                                                            : "PackGift_1");
+  const char* icon = shop.IsUserHasOnlyOneGiftToBuy()    ? "PackGift_3"
+                     : shop.IsUserHasEveryDayGiftToBuy() ? "PackGift_2"
+                                                         : "PackGift_1";
+  // Asked every second during a visit; a reload would cancel the one under way.
+  if (icon == m_Icon) return;
+  m_Icon = icon;
+  ShowSprite(iconImage, icon);
 }
 
 }  // namespace orvane

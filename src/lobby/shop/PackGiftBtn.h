@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "host/ui/Image.h"
 
 namespace orvane {
@@ -14,6 +16,7 @@ class PackGiftBtn : public Component {
   void OnEnable() override { OnShow(); }
 
   Handle<Image> iconImage;
+  std::string m_Icon;
 };
 
 }  // namespace orvane

@@ -12,6 +12,10 @@ void TimedOfferBtn::Show() {
   if (Node().IsActiveInHierarchy()) CountDown();
 }
 
+void TimedOfferBtn::Follow() {
+  if (!Node().IsActiveSelf() && IsOn()) Show();
+}
+
 Routine TimedOfferBtn::CountDown() {
   while (IsOn()) {
     remainTimeText->SetText(Countdown::Glyphs(EndTime() - DateTime::Now()));

@@ -12,6 +12,8 @@ class TimedOfferBtn : public Component {
 
   // Shows the button if its offer is on, and hides it otherwise.
   virtual void Show();
+  // Shows a hidden button whose offer has come on since; a showing one hides itself when its offer ends.
+  void Follow();
 
  protected:
   virtual bool IsOn() = 0;

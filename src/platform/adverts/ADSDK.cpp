@@ -1,10 +1,14 @@
 #include "platform/adverts/ADSDK.h"
 
+#include <array>
+#include <nlohmann/json.hpp>
+
 #include "framework/GameEntry.h"
 #include "framework/feedback/UIExtend.h"
 #include "framework/log/Log.h"
 #include "framework/sound/SoundExtension.h"
 #include "framework/ui/UIComponent.h"
+#include "host/core/Clock.h"
 #include "host/core/Console.h"
 #include "host/engine/Application.h"
 #include "host/net/WireJson.h"
@@ -24,38 +28,34 @@ namespace {
 constexpr std::chrono::seconds kVideoGap(2);
 constexpr std::chrono::milliseconds kVibrationGap(500);
 
-// Leaves out the record's purchase token, so that printing it is safe.
-struct MakeUpResult {
+// Only what delivery uses is read strictly: platforms differ in the types of the other fields (a price
+// of 6.0, a time as text), and an order must not be lost for one of them.
+struct MakeUpOrder {
   std::string purchaseOrderId;
-  std::string applicationId;
   std::string productId;
-  std::int64_t purchaseTime = 0;
-  std::string productType;
-  std::string developerPayload;
-  std::int64_t signedTime = 0;
-  std::string environment;
-  std::string countryCode;
-  int price = 0;
-  std::string currency;
-  std::string finishStatus;
-  bool needFinish = false;
 
   static void DescribeFields(auto&& field) {
-    field("purchaseOrderId", &MakeUpResult::purchaseOrderId);
-    field("applicationId", &MakeUpResult::applicationId);
-    field("productId", &MakeUpResult::productId);
-    field("purchaseTime", &MakeUpResult::purchaseTime);
-    field("productType", &MakeUpResult::productType);
-    field("developerPayload", &MakeUpResult::developerPayload);
-    field("signedTime", &MakeUpResult::signedTime);
-    field("environment", &MakeUpResult::environment);
-    field("countryCode", &MakeUpResult::countryCode);
-    field("price", &MakeUpResult::price);
-    field("currency", &MakeUpResult::currency);
-    field("finishStatus", &MakeUpResult::finishStatus);
-    field("needFinish", &MakeUpResult::needFinish);
+    field("purchaseOrderId", &MakeUpOrder::purchaseOrderId);
+    field("productId", &MakeUpOrder::productId);
   }
 };
+
+// The fields that are logged as they come; the purchase token is not among them.
+constexpr std::array kLoggedFields = {
+    "purchaseOrderId",  "applicationId", "productId",   "purchaseTime", "productType",
+    "developerPayload", "signedTime",    "environment", "countryCode",  "price",
+    "currency",         "finishStatus",  "needFinish"};
+
+std::string LoggedRecord(std::string_view json) {
+  const auto record = nlohmann::ordered_json::parse(json, nullptr, false);
+  auto logged = nlohmann::ordered_json::object();
+  if (record.is_object()) {
+    for (const char* key : kLoggedFields) {
+      if (const auto found = record.find(key); found != record.end()) logged[key] = *found;
+    }
+  }
+  return logged.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
 
 LocalSettingData& Switches() { return UserDataManager::LocalData<LocalSettingData>(); }
 
@@ -63,10 +63,12 @@ void ResumeMusic() {
   if (Switches().MusicState() == CheckedState::On) SoundExtension::PlaySound(SoundType::LobbyMusic);
 }
 
-// Whether `gap` has passed since `last`, which then moves to now.
-bool PassGate(DateTime& last, TimeSpan gap) {
-  if (DateTime::Now() - last < gap) return false;
-  last = DateTime::Now();
+// Whether `gap` has passed since `last`, which then moves to now. On the steady clock, so that a wall clock
+// set back does not hold every later request off.
+bool PassGate(std::optional<std::int64_t>& last, std::chrono::milliseconds gap) {
+  const std::int64_t now = Clock::SteadyMilliseconds();
+  if (last && now - *last < gap.count()) return false;
+  last = now;
   return true;
 }
 
@@ -117,14 +119,14 @@ bool ADSDK::Receive(std::string_view receiver, const std::string& text) {
 }
 
 Task<> ADSDK::MakeUpHM(std::string json) {
-  MakeUpResult record;
+  MakeUpOrder record;
   std::string failure;
   try {
-    record = WireJson::Parse<MakeUpResult>(json);
+    record = WireJson::Parse<MakeUpOrder>(json);
   } catch (const std::exception& error) {
     failure = error.what();
   }
-  Console::Info("[鸿蒙调用]MakeUpHM:" + WireJson::Print(record));
+  Console::Info("[鸿蒙调用]MakeUpHM:" + LoggedRecord(json));
   if (!failure.empty()) Log::Warning(failure);
   if (record.productId.empty()) co_return Console::Info("没有找到对应商品");
   co_await Until(UserDataManager::IsLoaded);

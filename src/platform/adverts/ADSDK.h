@@ -1,10 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "framework/core/Singleton.h"
 #include "host/core/Callback.h"
-#include "host/core/DateTime.h"
 #include "host/tasks/Task.h"
 
 namespace orvane {
@@ -30,8 +31,9 @@ class ADSDK : public MonoSingleton<ADSDK> {
   Task<> MakeUpHM(std::string json);
 
  private:
-  DateTime m_LastVibrateTime;
-  DateTime m_LastShowTime;
+  // On the steady clock.
+  std::optional<std::int64_t> m_LastVibrateTime;
+  std::optional<std::int64_t> m_LastShowTime;
   Callback<> m_LoginCallBack;
 };
 

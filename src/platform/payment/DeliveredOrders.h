@@ -6,7 +6,7 @@ namespace orvane {
 
 // The purchase orders whose goods have been delivered, kept in the save folder as "DeliveredOrders.json", so
 // that an order which the platform pushes again, in this run or a later one, is delivered once. The latest
-// kLimit orders are kept.
+// kLimit orders are kept, each as a digest of its id, so the file stays small however long the ids are.
 namespace DeliveredOrders {
 
 constexpr int kLimit = 256;

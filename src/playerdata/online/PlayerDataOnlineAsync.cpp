@@ -1,5 +1,8 @@
 #include "playerdata/online/PlayerDataOnlineAsync.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "framework/log/Log.h"
 #include "host/content/Settings.h"
 #include "host/net/Http.h"
@@ -17,7 +20,7 @@ constexpr std::pair<int, PropType> kPropIds[] = {{374, PropType::Ice},       {37
 
 struct OnlineProp {
   int propID = 0;
-  int propCnt = 0;
+  std::int64_t propCnt = 0;
 
   static void DescribeFields(auto&& field) {
     field("propID", &OnlineProp::propID);
@@ -52,6 +55,14 @@ std::string WithoutToken(std::string text) {
   return text;
 }
 
+// Every check of a count tests it against 0, so a negative one could never be used up or bought back to zero.
+template <class Count>
+Count InRange(std::string_view name, std::int64_t value) {
+  const Count clamped = std::clamp<std::int64_t>(value, 0, std::numeric_limits<Count>::max());
+  if (clamped != value) Log::Warning("云端存档的{}超出范围：{}，按{}读取", name, value, clamped);
+  return clamped;
+}
+
 PlayerData ToPlayerData(const HttpResponse& response) {
   if (!response.IsSuccess()) throw std::runtime_error(response.error);
   const auto reply = WireJson::Parse<ServiceReply<OnlineData>>(response.body);
@@ -62,11 +73,12 @@ PlayerData ToPlayerData(const HttpResponse& response) {
   TouristLoginRespData& guest = TouristLogin::LastReply().value().data.value();
   guest.userId = data.userId;
   PlayerData save{.UpdateTime = data.updateTime,
-                  .GameData = {.UserCurLevel = data.userCurLevel, .CoinCount = data.coinCount},
+                  .GameData = {.UserCurLevel = data.userCurLevel,
+                               .CoinCount = InRange<std::int64_t>("coinCount", data.coinCount)},
                   .UserData = {.Name = guest.nikeName, .IsRealName = data.isRealName}};
   for (const OnlineProp& prop : data.props) {
     for (const auto& [id, type] : kPropIds) {
-      if (prop.propID == id) *save.GameData.PropCount(type) = prop.propCnt;
+      if (prop.propID == id) *save.GameData.PropCount(type) = InRange<int>("propCnt", prop.propCnt);
     }
   }
   return save;
@@ -76,7 +88,7 @@ PlayerData ToPlayerData(const HttpResponse& response) {
 
 Task<std::optional<PlayerData>> PlayerDataOnlineAsync::LoadPlayerDataOnline() {
   try {
-    const std::string url = Settings::Address("playerDataHost", "/game/tq/data/load");
+    const std::string url = Settings::SecureAddress("playerDataHost", "/game/tq/data/load");
     if (url.empty()) co_return std::nullopt;
     HttpRequest request = HttpRequest::PostJson(url, "", kTimeoutSeconds);
     request.headers.emplace_back("token", TouristLogin::UserToken());

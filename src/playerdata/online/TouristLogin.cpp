@@ -29,12 +29,25 @@ struct TouristLoginReqParams {
 PerRun<std::optional<TouristLoginRespParams>> s_LastReply;
 PerRun<std::string> s_UserToken;
 
+// The service may quote a token back, this reply's or the last one's.
+std::string WithoutTokens(std::string text, const TouristLoginRespParams& reply) {
+  for (const std::string& token : {reply.data ? reply.data->userToken : "", *s_UserToken}) {
+    for (size_t at = 0; !token.empty() && (at = text.find(token, at)) != std::string::npos;) {
+      text.erase(at, token.size());
+    }
+  }
+  return text;
+}
+
 void Accept(const HttpResponse& response) {
   if (!response.IsSuccess()) throw std::runtime_error(response.error);
   auto reply = WireJson::Parse<TouristLoginRespParams>(response.body);
   *s_LastReply = reply;
-  if (reply.code != 0) throw std::runtime_error(reply.msg);
-  *s_UserToken = WireJson::Required(reply.data).userToken;
+  if (reply.code != 0) throw std::runtime_error(WithoutTokens(reply.msg, reply));
+  // Without a token the cloud could only be asked anonymously.
+  if (WireJson::Required(reply.data).userToken.empty())
+    throw std::runtime_error("the reply has no userToken");
+  *s_UserToken = reply.data->userToken;
   reply.data->userToken.clear();
   Log::Info("游客登录成功：" + WireJson::Print(reply));
 }
@@ -43,7 +56,7 @@ void Accept(const HttpResponse& response) {
 
 Task<bool> TouristLogin::Login() {
   try {
-    const std::string url = Settings::Address("accountHost", "/account/v1/guest/login");
+    const std::string url = Settings::SecureAddress("accountHost", "/account/v1/guest/login");
     if (url.empty() || !Device::IsNetworkReachable()) co_return false;
     const TouristLoginReqParams request{.deviceCode = Device::UniqueIdentifier(),
                                         .deviceType = Device::Model(),

@@ -15,7 +15,8 @@ BotRun BotRun::Play(int level, uint64_t seed, Bot::Skill skill) {
   const double start = Time::Now();
   if (!Bot(driver, skill).Play()) throw DriveError("it did not end");
   const bool isWon = GameController::Ins()->State() == GameState::Pass;
-  return {isWon ? Outcome::Won : Outcome::Lost, static_cast<float>(Time::Now() - start), watch.Jumps()};
+  return {isWon ? Outcome::Won : Outcome::Lost, static_cast<float>(Time::Now() - start), watch.Jumps(),
+          watch.Overlaps()};
 }
 
 uint64_t BotRun::SeedOf(uint64_t seed, int level, int run) {

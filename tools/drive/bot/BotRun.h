@@ -16,7 +16,8 @@ struct BotRun {
 
   Outcome outcome = Outcome::Stuck;
   float seconds = 0;
-  int jumps = 0;  // Frames in which a chain ball jumped; see ChainWatch.
+  int jumps = 0;     // Frames in which a chain ball jumped; see ChainWatch.
+  int overlaps = 0;  // Frames in which two neighbours overlapped; see ChainWatch.
 };
 
 }  // namespace orvane
