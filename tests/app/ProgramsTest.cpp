@@ -1,12 +1,18 @@
 // The programs as a player or a modder starts them from a shell.
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <spawn.h>
 #include <sys/wait.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <thread>
 
 #include "drive/Driver.h"
 #include "drive/ScratchFolder.h"
@@ -49,6 +55,8 @@ std::map<std::string, std::string> Contents(const std::string& folder) {
 }
 
 TEST(ProgramsTest, EachAnswersHelpAndSaysWhatIsWrongWithItsArguments) {
+  const ScratchFolder scratch;
+  Files::WriteText(scratch / "script", "run 0.1\n");
   const struct {
     std::string line;
     int status;
@@ -57,6 +65,22 @@ TEST(ProgramsTest, EachAnswersHelpAndSaysWhatIsWrongWithItsArguments) {
       {"orvane --help", 0, "usage: ./orvane [--wide]"},
       {"orvane-editor --help", 0, "$XDG_DATA_HOME/orvane-editor"},
       {"orvane --fullscreen", 2, "there is no option --fullscreen"},
+      {"orvane-drive --help", 0, "usage: orvane-drive"},
+      {"orvane-drive --seed x -", 2, "--seed x: not a whole number"},
+      {"orvane-drive --size 10 -", 2, "--size 10: not WIDTHxHEIGHT"},
+      {"orvane-drive --saves", 2, "a script is missing"},
+      {"orvane-drive --set noSuchKey=1 " + scratch / "script", 1,
+       "--set noSuchKey: Assets/Settings.json has no"},
+      {"orvane-drive " + scratch.path, 1, scratch.path + " is a folder, not a script"},
+      {"orvane-autoplay --help", 0, "usage: orvane-autoplay"},
+      {"orvane-autoplay --levels abc", 2, "--levels abc: not A-B"},
+      {"orvane-autoplay --levels -1-3", 2, "--levels -1-3: not A-B"},
+      {"orvane-autoplay --levels 3-1", 2, "the last level comes before the first"},
+      {"orvane-autoplay --seed x", 2, "--seed x: not a whole number from 0"},
+      {"orvane-autoplay --runs 0", 2, "--runs 0: not a whole number from 1"},
+      {"orvane-autoplay --runs", 2, "--runs has no value"},
+      {"orvane-bench --help", 0, "  sim_speed\n"},
+      {"orvane-bench --fast", 1, "there is no figure --fast\nusage: orvane-bench"},
   };
   for (const auto& [line, status, says] : cases) {
     const Outcome outcome = Start(line);
@@ -119,6 +143,41 @@ TEST(ProgramsTest, TheSaveFolderIsHeldForTheEnginesLifeOnly) {
   // A folder that cannot be made holds nothing back: the game plays on without saving.
   Files::WriteText(saves / "file", "");
   EXPECT_FALSE(FolderLock(saves / "file").IsHeld());
+}
+
+// Running, and no zombie waiting for its parent.
+bool IsRunning(pid_t process) {
+  std::ifstream stat(fmt::format("/proc/{}/stat", process));
+  std::string skipped, state;
+  return stat >> skipped >> skipped >> state && state != "Z";
+}
+
+TEST(ProgramsTest, TheBotsWorkersEndWithThePlayer) {
+  const std::string program = Device::ProgramFolder() + "/orvane-autoplay";
+  const char* arguments[] = {program.c_str(), "--levels", "0", "--runs", "100000", "--jobs", "2", nullptr};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  pid_t player = 0;
+  ASSERT_EQ(posix_spawn(&player, arguments[0], &actions, nullptr, const_cast<char**>(arguments), environ), 0);
+  posix_spawn_file_actions_destroy(&actions);
+
+  std::vector<pid_t> workers;
+  for (int wait = 0; workers.size() < 2 && wait < 600; ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::ifstream children(fmt::format("/proc/{0}/task/{0}/children", player));
+    workers.clear();
+    for (pid_t child = 0; children >> child;) workers.push_back(child);
+  }
+  kill(player, SIGTERM);
+  waitpid(player, nullptr, 0);
+  ASSERT_EQ(workers.size(), 2);
+  for (const pid_t worker : workers) {
+    for (int wait = 0; IsRunning(worker) && wait < 200; ++wait)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(IsRunning(worker)) << worker;
+    if (IsRunning(worker)) kill(worker, SIGKILL);
+  }
 }
 
 }  // namespace

@@ -52,6 +52,8 @@ std::string Settings::Address(const std::string& hostKey, const std::string& pat
   return host.empty() ? "" : host + path;
 }
 
+bool Settings::Has(const std::string& key) { return Read().contains(key); }
+
 void Settings::Override(const std::string& key, std::string text) { (*s_Overrides)[key] = std::move(text); }
 
 }  // namespace orvane
