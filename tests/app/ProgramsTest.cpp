@@ -32,14 +32,15 @@ struct Outcome {
   std::string output;  // standard output and error together
 };
 
-// Without a display, as over SSH. Words are quoted for the shell.
-Outcome Start(const std::string& line, const std::string& dataHome = "/nonexistent") {
+// Without a display, as over SSH. The line goes to the shell as it is.
+Outcome Start(const std::string& line, const std::string& dataHome) {
   const std::string command = fmt::format(
       "cd {} && env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME='{}' SDL_AUDIODRIVER=dummy ./{} 2>&1 "
       "</dev/null",
       Device::ProgramFolder(), dataHome, line);
   FILE* pipe = popen(command.c_str(), "r");
   Outcome outcome{-1, ""};
+  if (!pipe) return outcome;
   for (char buffer[256]; fgets(buffer, sizeof buffer, pipe);) outcome.output += buffer;
   const int status = pclose(pipe);
   if (WIFEXITED(status)) outcome.status = WEXITSTATUS(status);
@@ -83,7 +84,7 @@ TEST(ProgramsTest, EachAnswersHelpAndSaysWhatIsWrongWithItsArguments) {
       {"orvane-bench --fast", 1, "there is no figure --fast\nusage: orvane-bench"},
   };
   for (const auto& [line, status, says] : cases) {
-    const Outcome outcome = Start(line);
+    const Outcome outcome = Start(line, scratch.path);
     EXPECT_EQ(outcome.status, status) << line << "\n" << outcome.output;
     EXPECT_THAT(outcome.output, HasSubstr(says)) << line;
     EXPECT_THAT(outcome.output, Not(HasSubstr("stoi"))) << line;
