@@ -35,7 +35,8 @@ struct Outcome {
 // Without a display, as over SSH. The line goes to the shell as it is.
 Outcome Start(const std::string& line, const std::string& dataHome) {
   const std::string command = fmt::format(
-      "cd {} && env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME='{}' SDL_AUDIODRIVER=dummy ./{} 2>&1 "
+      "cd {} && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME='{}' "
+      "SDL_AUDIODRIVER=dummy ./{} 2>&1 "
       "</dev/null",
       Device::ProgramFolder(), dataHome, line);
   FILE* pipe = popen(command.c_str(), "r");
