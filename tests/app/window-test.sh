@@ -54,7 +54,7 @@ try_a_second_copy() {
     ((SECONDS < deadline)) || fail "waited $patience s for the second copy's notice"
     kill -0 $second 2>/dev/null || fail "the second copy ended without a notice: $(cat "$home/second")"
     sleep 0.5
-    notice=$(xdotool search --onlyvisible --name '^Orvane$' | grep -vx "$window" | head -1) || true
+    notice=$(xdotool search --all --onlyvisible --pid $second --name '^Orvane$' | head -1) || true
   done
   eval "$(xdotool getwindowgeometry --shell "$notice")"
   xdotool mousemove --window "$notice" $((WIDTH / 2)) $((HEIGHT - 50)) click 1
