@@ -6,11 +6,25 @@
 
 #include "host/content/Template.h"
 #include "host/core/Console.h"
+#include "host/device/FolderLock.h"
 #include "host/engine/Engine.h"
 #include "host/scene/Scene.h"
+#include "host/text/ErrorWindow.h"
 #include "startup/DynRes.h"
 
 namespace orvane {
+namespace {
+
+void PrintUsage(std::FILE* stream, std::string_view program, bool editor) {
+  fmt::print(stream,
+             "usage: {} [--wide]\n"
+             "{} in a window. Saves and preferences are in $XDG_DATA_HOME/{}.\n"
+             "  --wide  lays the screen out at 900x1600 in place of 720x1600\n",
+             program, editor ? "The game with its level editor" : "Plays the game",
+             editor ? "orvane-editor" : "orvane");
+}
+
+}  // namespace
 
 void LaunchGame() { Content::LoadNow<Template>("LoadingScreen")->Instantiate(); }
 
@@ -24,8 +38,13 @@ int RunInWindow(int argc, char** argv, bool editor) {
                           .title = editor ? "Orvane Editor" : "Orvane",
                           .seed = std::random_device()()};
   for (const std::string_view argument : std::span(argv, argc).subspan(1)) {
+    if (argument == "--help") {
+      PrintUsage(stdout, argv[0], editor);
+      return 0;
+    }
     if (argument != "--wide") {
-      fmt::print(stderr, "usage: {} [--wide]\n", argv[0]);
+      fmt::print(stderr, "{}: there is no option {}\n", argv[0], argument);
+      PrintUsage(stderr, argv[0], editor);
       return 2;
     }
     options.screenSize = {900, 1600};
@@ -37,6 +56,11 @@ int RunInWindow(int argc, char** argv, bool editor) {
     LaunchGame();
     engine.Run();
     return 0;
+  } catch (const FolderInUse& error) {
+    // Started from a desktop's menu, the player sees no terminal.
+    fmt::print(stderr, "{}\n", error.what());
+    ShowErrorWindow(options.title, error.what());
+    return 1;
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
     return 1;

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "host/ui/Button.h"
 #include "support/EngineTest.h"
 
@@ -36,9 +38,26 @@ TEST_F(EngineTest, AFailingCommandSaysWhy) {
       {"tap Button.missing", "leads nowhere"},
       {"tap Test/Away", "hidden"},
       {"tap Boom", "it broke"},
+      {"window sideways", "'sideways' is not minimised or restored"},
+      {"focus maybe", "'maybe' is not on or off"},
+      {"run -5", "-5 seconds cannot pass"},
+      {"key NoSuchKey", "'NoSuchKey' is no key's name"},
   };
   for (const auto& [script, reason] : cases) {
     EXPECT_THAT([&] { driver.Run(script); }, ThrowsMessage<DriveError>(HasSubstr(reason))) << script;
+  }
+}
+
+// Their screens read the running level, which a script may not have started.
+TEST(DriverTest, AScreenOfALevelOpenedWithoutOneIsAnError) {
+  for (const char* form : {"BattleForm", "LevelTargetForm", "PassForm", "ReviveForm"}) {
+    for (const char* wait : {"", "run 2\n"}) {
+      Driver driver({});
+      driver.Run("until LoadingForm");
+      EXPECT_THAT([&] { driver.Run(fmt::format("{}open {}", wait, form)); },
+                  ThrowsMessage<DriveError>(HasSubstr("there is no level, so this screen cannot open")))
+          << form << " " << wait;
+    }
   }
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Plays a new player's first minute in the real game, in a window, with the X server's pointer: once as usual,
-# and once with nowhere to save.
+# and once with nowhere to save. A second copy started on the first one's folder must say so, and leave.
 # A headless rehearsal tells where each button is and what it looks like, so no layout is written down here.
 # usage: xvfb-run window-test.sh PROGRAM_FOLDER PYTHON
 set -euo pipefail
@@ -14,8 +14,9 @@ patience=300
 
 home=$(mktemp -d)
 log=$home/log
-game=
-trap '[[ -z $game ]] || kill -KILL $game 2>/dev/null || true; cat "$log"; rm -rf "$home"' EXIT
+game= second=
+trap '[[ -z $game ]] || kill -KILL $game 2>/dev/null || true; [[ -z $second ]] || kill -KILL $second 2>/dev/null || true
+  cat "$log"; rm -rf "$home"' EXIT
 
 fail() {
   echo "FAILED: $1" >>"$log"
@@ -44,6 +45,27 @@ click_shown_button() {
   if read -r x y <"$home/shown"; then click "$x" "$y"; fi
 }
 
+# Its notice waits for the player, who presses its button; the button lies at the middle of the bottom.
+try_a_second_copy() {
+  local notice= deadline=$((SECONDS + patience))
+  XDG_DATA_HOME=$home SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$programs/orvane" >"$home/second" 2>&1 &
+  second=$!
+  until [[ -n $notice ]]; do
+    ((SECONDS < deadline)) || fail "waited $patience s for the second copy's notice"
+    kill -0 $second 2>/dev/null || fail "the second copy ended without a notice: $(cat "$home/second")"
+    sleep 0.5
+    notice=$(xdotool search --all --onlyvisible --pid $second --name '^Orvane$' | head -1) || true
+  done
+  eval "$(xdotool getwindowgeometry --shell "$notice")"
+  xdotool mousemove --window "$notice" $((WIDTH / 2)) $((HEIGHT - 50)) click 1
+  timeout $patience tail --pid=$second -f /dev/null || fail "the second copy's notice did not close"
+  local status=0
+  wait $second || status=$?
+  second=
+  ((status == 1)) || fail "the second copy ended with status $status"
+  grep -q '游戏已经在另一个窗口中运行' "$home/second" || fail "the second copy said: $(cat "$home/second")"
+}
+
 # One row a call. Where the tutorial wants its tap depends on the frame rate; no gap here is as wide as its hole.
 row=0
 click_across_field() {
@@ -70,6 +92,7 @@ for blocked in no yes; do
   repeat_until 资源更新完毕 true
   window=$(timeout $patience xdotool search --sync --onlyvisible --name '^Orvane')
   xdotool windowmove "$window" 0 0 windowsize "$window" $width $height
+  [[ $blocked == yes ]] || try_a_second_copy
 
   repeat_until 进入流程：ProcedureGame click_shown_button
   # A shot that hits is logged as going in ahead of a ball or behind it.

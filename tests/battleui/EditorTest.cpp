@@ -238,7 +238,9 @@ TEST_F(EditorTest, FailuresAreReportedAndHarmNothing) {
            {"6", "关卡数据读取失败：" + PathOf(6) + " (the map has more than 2000 points"},
            {"7", "关卡数据读取失败：" + PathOf(7) + " (the map has more than 32 tracks"},
            {"9", "关卡数据不存在：" + PathOf(9)},
-           {"4/../4", "地图编号不是整数：4/../4"}}) {
+           {"4/../4", "地图编号须为正整数：4/../4"},
+           {"0", "地图编号须为正整数：0"},
+           {"-5", "地图编号须为正整数：-5"}}) {
     Load(typed);
     EXPECT_TRUE(Logged("[error] " + error)) << typed;
     ASSERT_FALSE(IsEditing()) << typed;
@@ -246,6 +248,9 @@ TEST_F(EditorTest, FailuresAreReportedAndHarmNothing) {
   driver->Run("type EditorLevelForm.createLevelInputField 2");
   Press("createLevelButton");
   EXPECT_TRUE(Logged("[error] 关卡数据已经存在：" + PathOf(2)));
+  driver->Run("type EditorLevelForm.createLevelInputField -5");
+  Press("createLevelButton");
+  ASSERT_FALSE(IsEditing());
 
   // An empty file is an empty map. A folder in the place of the temporary file makes the write fail.
   Load("4");

@@ -2,6 +2,7 @@
 
 import hashlib
 import json
+import subprocess
 import sys
 import tempfile
 import unittest
@@ -93,11 +94,30 @@ class BuildTest(unittest.TestCase):
         self.assertEqual(list(self.texels(after["assets"]["Dot"])[16, 16]), [0, 255, 0, 255])
         self.assertEqual(len(list(self.output.iterdir())), len(after["files"]) + 2)
 
-    def test_leaves_a_folder_of_other_files_alone(self):
+    def test_publishing_again_removes_only_what_earlier_packages_wrote(self):
         self.output.mkdir()
-        (self.output / "diary.txt").write_text("mine")
-        self.assertRaises(ContentError, self.build)
-        self.assertTrue((self.output / "diary.txt").exists())
+        foreign = {"index.html": "<p>hello</p>", ".htaccess": "Options -Indexes", "notes.json": '{"files": 1}'}
+        for name, text in foreign.items():
+            (self.output / name).write_text(text)
+        # An earlier manifest that names a file outside the folder: that file is no package's to remove.
+        (self.output / "PackageManifest_DefaultPackage_x.json").write_text(
+            '{"package": "DefaultPackage", "version": "x", "files": [{"name": "../outside"}]}'
+        )
+        (self.folder / "outside").write_text("keep")
+        before = self.build()
+        (self.folder / "Assets/Tables/table.json").unlink()
+        after = self.build()
+        self.assertNotEqual(after["version"], before["version"])
+        own = {file["name"] for file in after["files"]} | {
+            "PackageManifest_DefaultPackage.version",
+            f"PackageManifest_DefaultPackage_{after['version']}.json",
+        }
+        self.assertEqual(
+            {path.name for path in self.output.iterdir()},
+            own | foreign.keys(),
+        )
+        self.assertEqual({name: (self.output / name).read_text() for name in foreign}, foreign)
+        self.assertEqual((self.folder / "outside").read_text(), "keep")
 
     def test_errors_name_their_file(self):
         for name, text, complaint in (
@@ -115,6 +135,19 @@ class BuildTest(unittest.TestCase):
                 (self.folder / "Assets" / name).unlink()
                 self.assertIn(name, str(caught.exception))
                 self.assertIn(complaint, str(caught.exception))
+
+    def test_the_command_line_says_what_is_missing_without_a_traceback(self):
+        for arguments, complaint in (
+            (["sheet", "missing/sheet.png", "Dot"], "missing/sheet.png: cannot be written"),
+            (["sheet", "sheet.unknown", "Dot"], "unknown file extension"),
+            (["--assets", "Missing", "sheet", "sheet.png", "Dot"], "Missing: there is no such folder"),
+        ):
+            with self.subTest(arguments):
+                command = [sys.executable, ROOT / "tools/content", "--assets", "Assets", "--cache", "cache", *arguments]
+                run = subprocess.run(command, cwd=self.folder, capture_output=True, text=True)
+                self.assertEqual(run.returncode, 1)
+                self.assertIn(complaint, run.stderr)
+                self.assertNotIn("Traceback", run.stderr)
 
     def test_an_update_is_published_only_if_the_game_would_start_on_it(self):
         package = gather(self.folder / "Assets", Cache(self.folder / "cache"))

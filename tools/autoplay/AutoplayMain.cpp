@@ -2,12 +2,17 @@
 
 #include <fmt/core.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <span>
+#include <stdexcept>
 #include <thread>
 
 #include "config/GlobalDataTable.h"
@@ -18,7 +23,22 @@ namespace orvane {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: orvane-autoplay [--levels A-B] [--runs N] [--seed S] [--player bot|random] [--jobs N]\n";
+    "usage: orvane-autoplay [--levels A-B] [--runs N] [--seed S] [--player bot|random] [--jobs N]\n"
+    "Plays each level N times (20) with the bot, on all cores, and prints one line of CSV for each.\n"
+    "Levels count from 0; --levels 5 is level 5 alone.\n";
+
+struct UsageError : std::invalid_argument {
+  using std::invalid_argument::invalid_argument;
+};
+
+template <class T>
+T WholeNumber(const std::string& name, std::string_view value, T least = 0) {
+  T number{};
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+  if (error != std::errc() || end != value.data() + value.size() || number < least)
+    throw UsageError(fmt::format("{} {}: not a whole number from {}", name, value, least));
+  return number;
+}
 
 struct Options {
   int firstLevel = 0;
@@ -33,23 +53,33 @@ using Run = BotRun;
 
 Options ParseOptions(std::span<char*> words) {
   Options options;
-  if (words.size() % 2 != 0) throw std::invalid_argument("an option has no value");
   for (size_t i = 0; i < words.size(); i += 2) {
     const std::string name = words[i];
-    const std::string value = words[i + 1];
+    if (i + 1 == words.size()) throw UsageError(fmt::format("{} has no value", name));
+    const std::string_view value = words[i + 1];
     if (name == "--levels") {
-      options.firstLevel = std::stoi(value);
-      options.lastLevel = std::stoi(value.substr(value.find('-') + 1));
+      const size_t dash = value.find('-');
+      try {
+        options.firstLevel = WholeNumber<int>(name, value.substr(0, dash));
+        options.lastLevel = dash == std::string_view::npos ? options.firstLevel
+                                                           : WholeNumber<int>(name, value.substr(dash + 1));
+      } catch (const UsageError&) {
+        throw UsageError(fmt::format("{} {}: not A-B, two whole numbers from 0", name, value));
+      }
+      if (options.lastLevel < options.firstLevel)
+        throw UsageError(fmt::format("{} {}: the last level comes before the first", name, value));
     } else if (name == "--runs") {
-      options.runs = std::stoi(value);
+      options.runs = WholeNumber<int>(name, value, 1);
     } else if (name == "--seed") {
-      options.seed = std::stoull(value);
-    } else if (name == "--player" && (value == "bot" || value == "random")) {
+      options.seed = WholeNumber<uint64_t>(name, value);
+    } else if (name == "--player") {
+      if (value != "bot" && value != "random")
+        throw UsageError(fmt::format("{} {}: neither bot nor random", name, value));
       options.skill = value == "bot" ? Bot::Skill::Careful : Bot::Skill::Random;
-    } else if (name == "--jobs" && std::stoi(value) > 0) {
-      options.jobs = std::stoi(value);
+    } else if (name == "--jobs") {
+      options.jobs = WholeNumber<unsigned>(name, value, 1);
     } else {
-      throw std::invalid_argument(fmt::format("cannot use {} {}", name, value));
+      throw UsageError(fmt::format("there is no option {}", name));
     }
   }
   return options;
@@ -62,7 +92,7 @@ std::vector<LevelsData> ReadLevels(const Options& options) {
   std::erase_if(levels, [&](const LevelsData& level) {
     return level.Id < options.firstLevel || level.Id > options.lastLevel;
   });
-  if (levels.empty() || options.runs < 1) throw std::invalid_argument("there is nothing to play");
+  if (levels.empty()) throw UsageError("there is no level to play in that range");
   return levels;
 }
 
@@ -90,9 +120,12 @@ std::span<Run> PlayAll(const Options& options, const std::vector<LevelsData>& le
   const std::span<Run> runs = MakeShared<Run>(levels.size() * options.runs);
   std::atomic<size_t>& next = MakeShared<std::atomic<size_t>>(1).front();
   for (unsigned worker = 0; worker < options.jobs; ++worker) {
+    const pid_t parent = getpid();
     const pid_t child = fork();
     if (child < 0) throw std::runtime_error("cannot start a worker");
     if (child > 0) continue;
+    // A worker ends with the program, also when that is killed; one whose parent is already gone ends now.
+    if (prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || getppid() != parent) _exit(1);
     for (size_t i = next++; i < runs.size(); i = next++) {
       runs[i] = PlayOnce(options, levels[i / options.runs].Id, static_cast<int>(i % options.runs));
     }
@@ -124,16 +157,24 @@ void PrintRow(const LevelsData& level, std::span<const Run> runs) {
 
 int main(int argc, char** argv) {
   using namespace orvane;
+  const std::span<char*> words(argv + 1, argc - 1);
+  if (std::ranges::find(words, std::string_view("--help")) != words.end()) {
+    fmt::print("{}", kUsage);
+    return 0;
+  }
   try {
-    const Options options = ParseOptions({argv + 1, argv + argc});
+    const Options options = ParseOptions(words);
     const std::vector<LevelsData> levels = ReadLevels(options);
     const std::span<const Run> runs = PlayAll(options, levels);
     fmt::print("level,difficulty,runs,wins,median_seconds,stuck,jumps,overlaps\n");
     for (size_t i = 0; i < levels.size(); ++i)
       PrintRow(levels[i], runs.subspan(i * options.runs, options.runs));
     return 0;
-  } catch (const std::exception& error) {
+  } catch (const UsageError& error) {
     fmt::print(stderr, "orvane-autoplay: {}\n{}", error.what(), kUsage);
     return 2;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "orvane-autoplay: {}\n", error.what());
+    return 1;
   }
 }

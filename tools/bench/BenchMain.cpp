@@ -26,14 +26,25 @@ bool Print(const std::string& name, const std::function<double()>& measure) {
   }
 }
 
+void PrintUsage(std::FILE* stream) {
+  fmt::print(stream,
+             "usage: orvane-bench [FIGURE]...\nPrints \"name value\" for each figure named, or for all:\n");
+  for (const auto& [name, measure] : orvane::Benchmark::All()) fmt::print(stream, "  {}\n", name);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const auto& all = orvane::Benchmark::All();
   const std::set<std::string> wanted(argv + 1, argv + argc);
+  if (wanted.contains("--help")) {
+    PrintUsage(stdout);
+    return 0;
+  }
   for (const std::string& name : wanted) {
     if (all.contains(name)) continue;
     fmt::print(stderr, "orvane-bench: there is no figure {}\n", name);
+    PrintUsage(stderr);
     return 1;
   }
   bool isSound = true;

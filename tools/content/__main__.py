@@ -40,6 +40,8 @@ def parse_arguments():
 
 def main():
     arguments = parse_arguments()
+    if not arguments.assets.is_dir():
+        raise ContentError(arguments.assets, "there is no such folder")
     cache = Cache(arguments.cache)
     package = gather(arguments.assets, cache)
     if arguments.command == "publish":
@@ -50,7 +52,11 @@ def main():
     else:
         from content.contact import draw_contact_sheet
 
-        draw_contact_sheet(package, arguments.patterns, arguments.zoom).save(arguments.picture)
+        sheet = draw_contact_sheet(package, arguments.patterns, arguments.zoom)
+        try:
+            sheet.save(arguments.picture)
+        except (OSError, ValueError) as error:
+            raise ContentError(arguments.picture, f"cannot be written: {error}") from None
 
 
 if __name__ == "__main__":

@@ -37,7 +37,8 @@ class Package:
         return self._manifest()["version"]
 
     def write(self, folder, host_version=None):
-        """Makes `folder` hold this package and nothing else. Returns whether anything changed.
+        """Makes `folder` hold this package, and no file that an earlier one wrote there, beside any files of
+        others (a host's own pages). Returns whether anything changed.
 
         On a content host every name carries the version of the loader's remote manifest, `host_version`.
         """
@@ -49,15 +50,35 @@ class Package:
         files = {_name_on_host(name, host_version): data for name, data in files.items()}
 
         folder.mkdir(parents=True, exist_ok=True)
-        stale = [path for path in folder.iterdir() if path.is_file() and path.name not in files]
-        if stale and not (folder / _name_on_host(self._VERSION_FILE, host_version)).exists():
-            raise ContentError(folder, "holds files that are not a package's; choose an empty folder")
+        stale = [folder / name for name in sorted(self._written_before(folder) - files.keys())]
+        stale = [path for path in stale if path.is_file()]
         changed = [name for name, data in files.items() if not _holds(folder / name, data)]
         for name in changed:
             write_atomically(folder / name, files[name])
         for path in stale:
             path.unlink(missing_ok=True)
         return bool(changed or stale)
+
+    def _written_before(self, folder):
+        """The names of the files that earlier packages wrote to `folder`, as their manifests there list them."""
+        names = set()
+        for path in folder.glob(f"PackageManifest_{self.NAME}_*.json"):
+            try:
+                manifest = json.loads(path.read_bytes())
+                listed = [entry["name"] for entry in manifest["files"]]
+                stem = f"PackageManifest_{self.NAME}_{manifest['version']}"
+            except (OSError, ValueError, KeyError, TypeError):
+                continue  # not a manifest of this tool's, so its files are not known
+            if not path.name.startswith(stem) or manifest.get("package") != self.NAME:
+                continue
+            # A content host's names end in "_<host version>".
+            host_version = path.name[len(stem) : -len(".json")].removeprefix("_") or None
+            if host_version is not None and not host_version.isdigit():
+                continue
+            plain = [name for name in listed if isinstance(name, str) and _PLAIN_NAME.fullmatch(name)]
+            names |= {_name_on_host(name, host_version) for name in [*plain, self._VERSION_FILE]}
+            names.add(path.name)
+        return names
 
     def _manifest(self):
         content = {

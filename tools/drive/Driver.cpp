@@ -71,6 +71,23 @@ float DriveArguments::Number() {
   return number;
 }
 
+float DriveArguments::Seconds() {
+  const float seconds = Number();
+  if (seconds < 0) throw DriveError(fmt::format("{} seconds cannot pass", seconds));
+  return seconds;
+}
+
+std::string DriveArguments::Choice(std::initializer_list<std::string_view> words) {
+  std::string word = Word();
+  if (std::ranges::find(words, word) == words.end()) {
+    std::string wanted;
+    for (const std::string_view each : words)
+      wanted += fmt::format("{}{}", wanted.empty() ? "" : " or ", each);
+    throw DriveError(fmt::format("'{}' is not {}", word, wanted));
+  }
+  return word;
+}
+
 Vec2 DriveArguments::Point() { return {Number(), Screen::Size().y - Number()}; }
 
 std::string DriveArguments::Rest() { return std::string(std::exchange(m_Rest, {})); }
@@ -91,11 +108,15 @@ Driver::Driver(Options options) : m_Options(std::move(options)), m_Dice(~m_Optio
                                    .virtualClockStart = ParseTime(m_Options.now),
                                    .dataFolder = m_Options.saves});
   Console::Get().SetSink([this](LogLevel level, std::string_view text) {
-    if (level >= LogLevel::Error) m_LastError = text;
+    if (level >= LogLevel::Error) m_LastError = text, ++m_ErrorCount;
     Record(fmt::format("[{}] {}", Console::NameOf(level), text));
   });
   if (m_Options.channel == "android") m_Activity.emplace(*this);
-  for (const auto& [key, text] : m_Options.settings) Settings::Override(key, text);
+  for (const auto& [key, text] : m_Options.settings) {
+    if (!Settings::Has(key))
+      throw DriveError(fmt::format("--set {}: Assets/Settings.json has no such key", key));
+    Settings::Override(key, text);
+  }
   if (m_Options.launch) LaunchGame();
 }
 

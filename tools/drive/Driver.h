@@ -31,6 +31,10 @@ class DriveArguments {
   bool NextIsNumber() const;
   std::string Word();
   float Number();
+  // A number that is not below zero.
+  float Seconds();
+  // One of the words given.
+  std::string Choice(std::initializer_list<std::string_view> words);
   // X and Y from the top left, as a screen point.
   Vec2 Point();
   // All that is left, blanks included.
@@ -90,6 +94,9 @@ class Driver {
   // The game's log and the printed lines so far.
   const std::vector<std::string>& Log() const { return m_Log; }
   void ClearLog() { m_Log = std::vector<std::string>(); }
+  // Errors logged so far, handled or not, and the last of them.
+  int ErrorCount() const { return m_ErrorCount; }
+  const std::string& LastError() const { return m_LastError; }
   // In real time, since the last call.
   double TakeLongestFrameSeconds() { return std::exchange(m_LongestFrameSeconds, 0); }
   const Options& GetOptions() const { return m_Options; }
@@ -108,6 +115,7 @@ class Driver {
   std::vector<std::string> m_Log;
   std::string m_Printed;
   std::string m_LastError;
+  int m_ErrorCount = 0;
   int m_ReportedErrors = 0;
   double m_LongestFrameSeconds = 0;
   std::function<void()> m_AfterFrame;

@@ -31,7 +31,7 @@ const DriveCommand kForms("forms", [](Driver& driver, DriveArguments&) {
 
 const DriveCommand kUntil("until", [](Driver& driver, DriveArguments& arguments) {
   const std::string form = arguments.Word();
-  driver.RunUntil([&] { return IsShown(form); }, form, arguments.IsEmpty() ? 60 : arguments.Number());
+  driver.RunUntil([&] { return IsShown(form); }, form, arguments.IsEmpty() ? 60 : arguments.Seconds());
 });
 
 const DriveCommand kGone("gone", [](Driver& driver, DriveArguments& arguments) {
@@ -45,9 +45,12 @@ const DriveCommand kGone("gone", [](Driver& driver, DriveArguments& arguments) {
 const DriveCommand kOpen("open", [](Driver& driver, DriveArguments& arguments) {
   const std::string form = arguments.Word();
   driver.RunUntil(SoundExtension::IsInitialized, "the launch");
+  const int errors = driver.ErrorCount();
   GameEntry::UI().OpenUIForm(form, {},
                              arguments.IsEmpty() ? std::string(FrontGroupInUse()) : arguments.Word());
   driver.RunUntil([&] { return !GameEntry::UI().Manager().IsLoadingUIForm(form); }, form);
+  // While the loader's screen is up it handles errors itself, so they would not end the run.
+  if (driver.ErrorCount() != errors) throw DriveError(driver.LastError());
 });
 
 }  // namespace

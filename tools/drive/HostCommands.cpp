@@ -7,6 +7,7 @@
 #include "host/core/Clock.h"
 #include "host/core/Time.h"
 #include "host/engine/Screen.h"
+#include "host/input/WindowEvents.h"
 #include "host/ui/CanvasStack.h"
 #include "host/ui/InputField.h"
 
@@ -58,13 +59,14 @@ const DriveCommand kType("type", [](Driver& driver, DriveArguments& arguments) {
 });
 
 const DriveCommand kKey("key", [](Driver& driver, DriveArguments& arguments) {
-  std::string name = arguments.Word();
-  name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-  driver.PressKey(name);
+  const std::string typed = arguments.Word();
+  std::optional<std::string> name = WindowEvents::KeyName(typed);
+  if (!name) throw DriveError(fmt::format("'{}' is no key's name, such as A, Escape or F1", typed));
+  driver.PressKey(std::move(*name));
 });
 
 const DriveCommand kRun("run", [](Driver& driver, DriveArguments& arguments) {
-  driver.RunSeconds(arguments.Number());
+  driver.RunSeconds(arguments.Seconds());
 });
 
 const DriveCommand kClock("clock", [](Driver&, DriveArguments& arguments) {
@@ -72,12 +74,12 @@ const DriveCommand kClock("clock", [](Driver&, DriveArguments& arguments) {
 });
 
 const DriveCommand kFocus("focus", [](Driver& driver, DriveArguments& arguments) {
-  driver.GetEngine().SetFocus(arguments.Word() != "off");
+  driver.GetEngine().SetFocus(arguments.Choice({"on", "off"}) == "on");
 });
 
 // A minimised window runs no frames, so `run` then lets no game time pass.
 const DriveCommand kWindow("window", [](Driver& driver, DriveArguments& arguments) {
-  driver.GetEngine().SetSuspended(arguments.Word() == "minimised");
+  driver.GetEngine().SetSuspended(arguments.Choice({"minimised", "restored"}) == "minimised");
 });
 
 const DriveCommand kPrint("print", [](Driver& driver, DriveArguments& arguments) {
@@ -119,7 +121,7 @@ const DriveCommand kShow("show", [](Driver& driver, DriveArguments& arguments) {
 const DriveCommand kMonkey("monkey", [](Driver& driver, DriveArguments& arguments) {
   RandomStream& dice = driver.Dice();
   const auto anywhere = [&dice] { return Vec2{dice.Value(), dice.Value()} * Screen::Size(); };
-  for (const double end = Time::RealNow() + arguments.Number(); Time::RealNow() < end;) {
+  for (const double end = Time::RealNow() + arguments.Seconds(); Time::RealNow() < end;) {
     std::vector<const Graphic*> controls = Visible<Graphic>();
     std::erase_if(controls, [](const Graphic* graphic) { return !graphic->Node().Get<Control>(); });
     const float choice = dice.Value();

@@ -1,5 +1,7 @@
 #include "drive/StartLevel.h"
 
+#include <cmath>
+
 #include "battle/UserPropData.h"
 #include "battle/controller/GameController.h"
 #include "config/GlobalDataTable.h"
@@ -23,7 +25,9 @@ void RunUntilBuilt(Driver& driver) {
 }
 
 const DriveCommand kLevel("level", [](Driver& driver, DriveArguments& arguments) {
-  StartLevel(driver, static_cast<int>(arguments.Number()));
+  const float level = arguments.Number();
+  if (level < 0 || level != std::trunc(level)) throw DriveError(fmt::format("there is no level {}", level));
+  StartLevel(driver, static_cast<int>(level));
 });
 
 }  // namespace

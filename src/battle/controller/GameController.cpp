@@ -92,6 +92,11 @@ ORVANE_COMPONENT(GameController);
 
 GameController* GameController::Ins() { return *g_Instance; }
 
+GameController& GameController::Running() {
+  if (!*g_Instance) throw GameCoreException("there is no level, so this screen cannot open");
+  return **g_Instance;
+}
+
 GameController::GameController() = default;
 GameController::~GameController() = default;
 

@@ -22,6 +22,8 @@ class GameController final : public EntityBase {
  public:
   // Null before the first battle.
   static GameController* Ins();
+  // For the screens that only a level opens; throws GameCoreException before the first battle.
+  static GameController& Running();
 
   GameController();
   ~GameController() override;

@@ -122,7 +122,7 @@ void EditorLevelForm::ShowEntryFace() {
 }
 
 std::optional<int> EditorLevelForm::ReadNumber(const MapNumberField& field) {
-  if (!field.Number() && !field.GetText().empty()) ReportError("地图编号不是整数：" + field.GetText());
+  if (!field.Number() && !field.GetText().empty()) ReportError("地图编号须为正整数：" + field.GetText());
   return field.Number();
 }
 

@@ -23,7 +23,7 @@ std::optional<int> MapNumberField::Number() const {
   const std::string& text = GetText();
   int number = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc() || *end) return std::nullopt;
+  if (error != std::errc() || end != text.data() + text.size() || number < 1) return std::nullopt;
   return number;
 }
 

@@ -12,7 +12,7 @@ class MapNumberField final : public Component {
   void DeclareFields(Fields& fields) override;
 
   const std::string& GetText() const { return input->GetText(); }
-  // Nothing unless the text is a decimal whole number.
+  // Nothing unless the text is a decimal whole number from 1, as maps are numbered.
   std::optional<int> Number() const;
   void SetNumber(int number) { input->SetText(std::to_string(number)); }
 

@@ -87,7 +87,7 @@ void BattleForm::OnInit(const UserData& userData) {
 
 void BattleForm::OnOpen(const UserData& userData) {
   GuiForm::OnOpen(userData);
-  const LevelsData& level = *GameController::Ins()->levelsData;
+  const LevelsData& level = *GameController::Running().levelsData;
   const PlayerGuide* guide = GuideOfLevel(level.Id);
   for (GameBtn* button : {iceBtn, laserBtn, meteoriteBtn})
     button->Init(guide ? guide->UnLimitPropType : PropType::None);
@@ -145,7 +145,7 @@ void BattleForm::OnClose(bool isShutdown, const UserData& userData, bool isPopSt
 
 // The alert does not rise once the level is decided, but one that is up stays.
 void BattleForm::OnUpdate(float, float) {
-  const GameController& controller = *GameController::Ins();
+  const GameController& controller = GameController::Running();
   if (!controller.IsFinalDeceleration()) return finalDeceleration->SetActive(false);
   if (finalDeceleration->IsActiveSelf() || IsDecided(controller.State())) return;
   finalDeceleration->SetActive(true);

@@ -15,7 +15,7 @@ void LevelTargetForm::DeclareFields(Fields& fields) {
 void LevelTargetForm::OnOpen(const UserData& userData) {
   PopUpBase::OnOpen(userData);
   CloseBannerSoon(this);
-  m_Goal.Show(*GameController::Ins()->levelsData, LevelType::ClearSpecificFixed);
+  m_Goal.Show(*GameController::Running().levelsData, LevelType::ClearSpecificFixed);
 }
 
 void LevelTargetForm::OnClose(bool isShutdown, const UserData& userData, bool isPopStack) {

@@ -28,7 +28,7 @@ void PassForm::OnInit(const UserData& userData) {
 void PassForm::OnOpen(const UserData& userData) {
   GuiForm::OnOpen(userData);
   // The energy paid for the level and these rewards were stored with the pass; the lobby grants them.
-  m_PassLevelAwards = GameController::Ins()->PassLevelAwards();
+  m_PassLevelAwards = GameController::Running().PassLevelAwards();
   for (const auto& [type, amount] : m_PassLevelAwards)
     awardTemplate->Instantiate<AwardItem>(awardRoot)->Init(type, amount);
 }

@@ -52,7 +52,7 @@ void ReviveForm::OnInit(const UserData& userData) {
 
 void ReviveForm::OnOpen(const UserData& userData) {
   GuiForm::OnOpen(userData);
-  GameController& controller = *GameController::Ins();
+  GameController& controller = GameController::Running();
   m_CurGameReviveTimes = controller.ReviveTimes++;
   m_CoinAmount = kPrices[std::min<size_t>(m_CurGameReviveTimes, kPrices.size() - 1)];
   coinReviveText->SetText(StringUtil::DigitToString(m_CoinAmount));

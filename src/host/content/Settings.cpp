@@ -84,6 +84,8 @@ std::string Settings::SecureAddress(const std::string& hostKey, const std::strin
   return "";
 }
 
+bool Settings::Has(const std::string& key) { return Read().contains(key); }
+
 void Settings::Override(const std::string& key, std::string text) { (*s_Overrides)[key] = std::move(text); }
 
 }  // namespace orvane

@@ -10,6 +10,7 @@ class Settings {
  public:
   static std::string Text(const std::string& key);
   static int Number(const std::string& key);
+  static bool Has(const std::string& key);
 
   // The service address under `hostKey` with `path` added. Empty while the setting is, which means: no
   // request.

@@ -21,10 +21,11 @@ std::string Environment(const char* name) {
   return value ? value : "";
 }
 
-std::string DefaultDataFolder() {
-  if (const std::string home = Environment("XDG_DATA_HOME"); home.starts_with('/')) return home + "/orvane";
+std::string DefaultDataFolder(bool isEditor) {
+  const std::string name = isEditor ? "/orvane-editor" : "/orvane";
+  if (const std::string home = Environment("XDG_DATA_HOME"); home.starts_with('/')) return home + name;
   const std::string home = Environment("HOME");
-  return (home.empty() ? "." : home) + "/.local/share/orvane";
+  return (home.empty() ? "." : home) + "/.local/share" + name;
 }
 
 utsname SystemName() {
@@ -47,7 +48,7 @@ bool HasNetworkInterface() {
 }  // namespace
 
 Device::Device(const Options& options)
-    : m_DataFolder(options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder),
+    : m_DataFolder(options.dataFolder.empty() ? DefaultDataFolder(options.isEditor) : options.dataFolder),
       m_IsHeadless(options.isHeadless) {}
 
 std::string Device::ProgramFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }

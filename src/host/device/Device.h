@@ -12,10 +12,12 @@ namespace orvane {
 class Device : public Service<Device> {
  public:
   struct Options {
-    // Where saves go; $XDG_DATA_HOME/orvane when empty.
+    // Where saves go; when empty, $XDG_DATA_HOME/orvane, or orvane-editor for the editor, whose trial levels
+    // must not reach the player's save.
     std::string dataFolder;
     // A headless device opens no browser and always counts as online.
     bool isHeadless = false;
+    bool isEditor = false;
   };
 
   explicit Device(const Options& options);

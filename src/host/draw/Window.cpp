@@ -60,6 +60,16 @@ Window::Window(const std::string& title, glm::ivec2 pictureSize, Kind kind)
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Failure("open the display");
+  // Without a display SDL falls back to drawing offscreen, where no one would see the game; only a benchmark
+  // asks for that by name.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (visible && (driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw std::runtime_error(fmt::format(
+        "No display could be opened (the video driver is {}): set DISPLAY or WAYLAND_DISPLAY to one",
+        driver));
+  }
 
   const glm::ivec2 size = visible ? FitToDisplay(pictureSize) : glm::ivec2(16);
   const Uint32 flags = visible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;

@@ -38,7 +38,8 @@ class Window {
  public:
   enum class Kind { Visible, Offscreen };
 
-  // Throws std::runtime_error when there is no display or no graphics driver.
+  // Throws std::runtime_error when there is no display or no graphics driver. A visible window is never
+  // drawn offscreen in its place, where it would run unseen.
   Window(const std::string& title, glm::ivec2 pictureSize, Kind kind);
   ~Window();
   Window(const Window&) = delete;

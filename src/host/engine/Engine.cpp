@@ -5,6 +5,7 @@
 
 #include "host/audio/Audio.h"
 #include "host/device/Device.h"
+#include "host/device/FolderLock.h"
 #include "host/device/Preferences.h"
 #include "host/device/SaveFolder.h"
 #include "host/draw/Painter.h"
@@ -26,7 +27,8 @@ struct Engine::Services {
       : simulation({options.seed, options.virtualClockStart}),
         application(options.editor),
         screen(options.screenSize),
-        device({options.dataFolder, options.headless}),
+        device({options.dataFolder, options.headless, options.editor}),
+        lock(Device::PersistentDataPath()),
         saves(Device::PersistentDataPath()),
         preferences(Device::PersistentDataPath()),
         http(options.headless),
@@ -38,6 +40,8 @@ struct Engine::Services {
   Application application;
   Screen screen;
   Device device;
+  // Before anything in the folder is read or rolled forward, and let go after the last commit.
+  FolderLock lock;
   SaveFolder saves;
   Preferences preferences;
   Http http;

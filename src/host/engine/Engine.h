@@ -25,11 +25,12 @@ class Engine {
     uint64_t seed = 1;
     // Unix milliseconds at which a virtual device clock starts; without it the machine's clock is used.
     std::optional<int64_t> virtualClockStart;
-    // The persistent data folder; empty means the user's own.
+    // The persistent data folder; empty means the user's own, which the editor keeps apart from the game's.
     std::string dataFolder;
   };
 
-  // Mounts the built-in package. Throws std::runtime_error when that or the window cannot be opened.
+  // Mounts the built-in package. Throws FolderInUse when another process runs on the data folder, and
+  // std::runtime_error when the package or the window cannot be opened.
   explicit Engine(const Options& options);
   ~Engine();
 

@@ -72,4 +72,10 @@ void WindowEvents::SetTypingArea(const Window& window, const std::optional<Rect>
   SDL_SetTextInputRect(&rect);
 }
 
+std::optional<std::string> WindowEvents::KeyName(const std::string& typed) {
+  const SDL_Keycode code = SDL_GetKeyFromName(typed.c_str());
+  if (code == SDLK_UNKNOWN) return std::nullopt;
+  return SDL_GetKeyName(code);
+}
+
 }  // namespace orvane

@@ -11,8 +11,6 @@
 namespace orvane {
 namespace {
 
-constexpr const char* kFontFile = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
-constexpr int kSimplifiedChineseFace = 2;
 constexpr int kMeasuringSize = 1000;
 
 }  // namespace
@@ -20,10 +18,10 @@ constexpr int kMeasuringSize = 1000;
 struct Font::Face {
   Face() {
     TTF_Init();
-    font = TTF_OpenFontIndex(kFontFile, kMeasuringSize, kSimplifiedChineseFace);
+    font = TTF_OpenFontIndex(kFile, kMeasuringSize, kSimplifiedChineseFace);
     if (!font) {
       TTF_Quit();
-      throw std::runtime_error(fmt::format("Cannot open {} (package fonts-noto-cjk)", kFontFile));
+      throw std::runtime_error(fmt::format("Cannot open {} (package fonts-noto-cjk)", kFile));
     }
     TTF_SetFontHinting(font, TTF_HINTING_NONE);
   }

@@ -22,6 +22,8 @@ class Font {
  public:
   // Shares of the font size. The baseline lies below the middle of a line, so that ideographs are centred.
   static constexpr float kBaselineBelowMiddle = 0.38f;
+  static constexpr const char* kFile = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
+  static constexpr int kSimplifiedChineseFace = 2;
 
   // Throws std::runtime_error when the typeface is not installed.
   Font();

@@ -53,7 +53,7 @@ const Button* FindButton(const SceneObject& root) {
 
 const DriveCommand kPlay("play", [](Driver& driver, DriveArguments& arguments) {
   if (!arguments.IsEmpty()) {
-    Bot(driver).Play(arguments.Number());
+    Bot(driver).Play(arguments.Seconds());
     return;
   }
   if (!Bot(driver).Play()) throw DriveError("the level did not end");

@@ -1,0 +1,186 @@
+// The programs as a player or a modder starts them from a shell.
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <thread>
+
+#include "drive/Driver.h"
+#include "drive/ScratchFolder.h"
+#include "host/device/Device.h"
+#include "host/device/Files.h"
+#include "host/device/FolderLock.h"
+#include "host/device/SaveFolder.h"
+
+namespace orvane {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+struct Outcome {
+  int status;
+  std::string output;  // standard output and error together
+};
+
+// Without a display, as over SSH. The line goes to the shell as it is.
+Outcome Start(const std::string& line, const std::string& dataHome) {
+  const std::string command = fmt::format(
+      "cd {} && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME='{}' "
+      "SDL_AUDIODRIVER=dummy ./{} 2>&1 "
+      "</dev/null",
+      Device::ProgramFolder(), dataHome, line);
+  FILE* pipe = popen(command.c_str(), "r");
+  Outcome outcome{-1, ""};
+  if (!pipe) return outcome;
+  for (char buffer[256]; fgets(buffer, sizeof buffer, pipe);) outcome.output += buffer;
+  const int status = pclose(pipe);
+  if (WIFEXITED(status)) outcome.status = WEXITSTATUS(status);
+  return outcome;
+}
+
+// Every file of a folder with its contents.
+std::map<std::string, std::string> Contents(const std::string& folder) {
+  std::map<std::string, std::string> contents;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    contents[entry.path().filename()] = Files::ReadText(entry.path());
+  return contents;
+}
+
+TEST(ProgramsTest, EachAnswersHelpAndSaysWhatIsWrongWithItsArguments) {
+  const ScratchFolder scratch;
+  Files::WriteText(scratch / "script", "run 0.1\n");
+  const struct {
+    std::string line;
+    int status;
+    std::string says;
+  } cases[] = {
+      {"orvane --help", 0, "usage: ./orvane [--wide]"},
+      {"orvane-editor --help", 0, "$XDG_DATA_HOME/orvane-editor"},
+      {"orvane --fullscreen", 2, "there is no option --fullscreen"},
+      {"orvane-drive --help", 0, "usage: orvane-drive"},
+      {"orvane-drive --seed x -", 2, "--seed x: not a whole number"},
+      {"orvane-drive --size 10 -", 2, "--size 10: not WIDTHxHEIGHT"},
+      {"orvane-drive --saves", 2, "a script is missing"},
+      {"orvane-drive --set noSuchKey=1 " + scratch / "script", 1,
+       "--set noSuchKey: Assets/Settings.json has no"},
+      {"orvane-drive " + scratch.path, 1, scratch.path + " is a folder, not a script"},
+      {"orvane-autoplay --help", 0, "usage: orvane-autoplay"},
+      {"orvane-autoplay --levels abc", 2, "--levels abc: not A-B"},
+      {"orvane-autoplay --levels -1-3", 2, "--levels -1-3: not A-B"},
+      {"orvane-autoplay --levels 3-1", 2, "the last level comes before the first"},
+      {"orvane-autoplay --seed x", 2, "--seed x: not a whole number from 0"},
+      {"orvane-autoplay --runs 0", 2, "--runs 0: not a whole number from 1"},
+      {"orvane-autoplay --runs", 2, "--runs has no value"},
+      {"orvane-bench --help", 0, "  sim_speed\n"},
+      {"orvane-bench --fast", 1, "there is no figure --fast\nusage: orvane-bench"},
+  };
+  for (const auto& [line, status, says] : cases) {
+    const Outcome outcome = Start(line, scratch.path);
+    EXPECT_EQ(outcome.status, status) << line << "\n" << outcome.output;
+    EXPECT_THAT(outcome.output, HasSubstr(says)) << line;
+    EXPECT_THAT(outcome.output, Not(HasSubstr("stoi"))) << line;
+  }
+}
+
+// A window that SDL would draw offscreen is seen by no one, while the game runs on for ever. The save folder
+// is made before the window, so that shows whose folder each program uses.
+TEST(ProgramsTest, WithoutADisplayTheWindowedProgramsSaySoAndTheEditorLeavesThePlayersFolderAlone) {
+  const ScratchFolder home;
+  for (const char* program : {"orvane-editor", "orvane"}) {
+    const Outcome outcome = Start(program, home.path);
+    EXPECT_EQ(outcome.status, 1) << program;
+    EXPECT_THAT(outcome.output, HasSubstr("No display could be opened")) << program;
+    EXPECT_TRUE(Files::FolderExists(home / "orvane-editor"));
+    EXPECT_EQ(Files::FolderExists(home / "orvane"), program == std::string_view("orvane"))
+        << program << " made the player's folder, or the game did not";
+  }
+}
+
+// Two copies on one folder would each commit their own state over the other's.
+TEST(ProgramsTest, ASecondCopyOnTheSameSavesRefusesToStartAndWritesNothing) {
+  const ScratchFolder home;
+  const std::string saves = home / "orvane";
+  Files::CreateFolder(saves);
+  // A commit cut short, which the first copy is about to roll forward and the second must leave alone.
+  Files::WriteText(saves + "/PlayerData.bytes", "old");
+  Files::WriteText(saves + "/PlayerData.bytes.new", "new");
+  Files::WriteText(saves + "/" + SaveFolder::kJournalName, "PlayerData.bytes\n");
+  Files::WriteText(home / "script", "until LoadingForm\n");
+  const FolderLock first(saves);
+  const auto before = Contents(saves);
+
+  for (const std::string& line :
+       {std::string("orvane"), "orvane-drive --saves " + saves + " " + home / "script"}) {
+    const Outcome outcome = Start(line, home.path);
+    EXPECT_EQ(outcome.status, 1) << line;
+    EXPECT_THAT(outcome.output, HasSubstr("游戏已经在另一个窗口中运行，并在使用这份存档：\n" + saves))
+        << line;
+    EXPECT_EQ(Contents(saves), before) << line;
+  }
+  EXPECT_THAT([&] { Driver driver({.saves = saves}); }, testing::Throws<FolderInUse>());
+  EXPECT_EQ(Contents(saves), before);
+}
+
+// What is held is let go with the engine, so that a process may start one after another on a folder.
+TEST(ProgramsTest, TheSaveFolderIsHeldForTheEnginesLifeOnly) {
+  const ScratchFolder saves;
+  Files::WriteText(saves / "PlayerData.bytes.new", "new");
+  Files::WriteText(saves / SaveFolder::kJournalName, "PlayerData.bytes\n");
+  for (int start = 0; start < 2; ++start) {
+    Driver driver({.saves = saves.path, .launch = false});
+    EXPECT_THROW(FolderLock{saves.path}, FolderInUse);
+  }
+  EXPECT_EQ(Files::ReadText(saves / "PlayerData.bytes"), "new");
+  EXPECT_TRUE(FolderLock(saves.path).IsHeld());
+  // A folder that cannot be made holds nothing back: the game plays on without saving.
+  Files::WriteText(saves / "file", "");
+  EXPECT_FALSE(FolderLock(saves / "file").IsHeld());
+}
+
+// Running, and no zombie waiting for its parent.
+bool IsRunning(pid_t process) {
+  std::ifstream stat(fmt::format("/proc/{}/stat", process));
+  std::string skipped, state;
+  return stat >> skipped >> skipped >> state && state != "Z";
+}
+
+TEST(ProgramsTest, TheBotsWorkersEndWithThePlayer) {
+  const std::string program = Device::ProgramFolder() + "/orvane-autoplay";
+  const char* arguments[] = {program.c_str(), "--levels", "0", "--runs", "100000", "--jobs", "2", nullptr};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  pid_t player = 0;
+  ASSERT_EQ(posix_spawn(&player, arguments[0], &actions, nullptr, const_cast<char**>(arguments), environ), 0);
+  posix_spawn_file_actions_destroy(&actions);
+
+  std::vector<pid_t> workers;
+  for (int wait = 0; workers.size() < 2 && wait < 600; ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::ifstream children(fmt::format("/proc/{0}/task/{0}/children", player));
+    workers.clear();
+    for (pid_t child = 0; children >> child;) workers.push_back(child);
+  }
+  kill(player, SIGTERM);
+  waitpid(player, nullptr, 0);
+  ASSERT_EQ(workers.size(), 2);
+  for (const pid_t worker : workers) {
+    for (int wait = 0; IsRunning(worker) && wait < 200; ++wait)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(IsRunning(worker)) << worker;
+    if (IsRunning(worker)) kill(worker, SIGKILL);
+  }
+}
+
+}  // namespace
+}  // namespace orvane
