@@ -71,10 +71,14 @@ void DynRes::ShowStartError(std::string_view reason) {
 }
 
 void DynRes::OnStartScreenShown() {
-  if (IsShowingStartError()) return;
+  if (!IsShowingStartError()) loadingWindow->SetActive(false);
+}
+
+void DynRes::OnLobbyReached() {
+  if (IsShowingStartError() || m_HasReachedLobby) return;
+  m_HasReachedLobby = true;
   if (package) package->RememberStart();
   Console::Get().SetUnhandledHandler(nullptr);
-  loadingWindow->SetActive(false);
 }
 
 void DynRes::ReadSettings() {

@@ -28,12 +28,14 @@ class DynRes final : public loader::FsmOwner<DynRes> {
   Task<> DOProgress();
   void CloseProgressBar();
 
-  // Until the start screen is shown, what keeps the game from starting is shown over everything, with a way
-  // to quit; the first reason stays. An update that is to blame is dropped for the next start.
+  // Until the lobby is reached, what keeps the game from starting is shown over everything, with a way to
+  // quit; the first reason stays. An update that is to blame is dropped for the next start.
   void ShowStartError(std::string_view reason);
   bool IsShowingStartError() const { return errorWindow->IsActiveSelf(); }
   // Hides the loader's screen, unless it shows an error.
   void OnStartScreenShown();
+  // Only that proves the content: a start screen shows on content that breaks later.
+  void OnLobbyReached();
 
   // Enters a file in the remote manifest, unless it is there, so that it is asked of the content host. A
   // build cannot list the files of versions that come after it, so the states enter them as they learn of
@@ -78,6 +80,7 @@ class DynRes final : public loader::FsmOwner<DynRes> {
   void ReadSettings();
 
   std::string m_CurLoadingFileName;
+  bool m_HasReachedLobby = false;
   std::vector<AssetRef<void>> m_LoadedAssets;
 };
 

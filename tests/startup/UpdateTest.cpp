@@ -15,6 +15,8 @@
 #include "host/scene/Scene.h"
 #include "host/ui/Image.h"
 #include "host/ui/Text.h"
+#include "playerdata/save/PlayerData.h"
+#include "playerdata/save/SaveFile.h"
 #include "startup/ContentHost.h"
 #include "startup/DynRes.h"
 #include "support/StartScreenTest.h"
@@ -59,12 +61,19 @@ class UpdateTest : public StartScreenTest {
     host.Publish("v2");
   }
 
+  // Through the start screen, as a player: only that proves the content.
+  void EnterLobby() {
+    if (!driver->Find("LoadingForm.isAgreeObj").IsActiveSelf()) driver->Run("tap LoadingForm.agreeBtn");
+    driver->Run("tap LoadingForm.startButton\nuntil LobbyForm\nrun 1");
+  }
+
   void ExpectStartOnUpdate() {
     Restart(HostMode());
     EXPECT_EQ(Content::Get().MountedPackage()->Version(), "v2");
     EXPECT_EQ(GlobalDataTable::Numbers().UserInitCoinAmount, 4321);
     EXPECT_EQ(Content::LoadNow<TextAsset>("Note")->text, "only in v2");
     ExpectWhole();
+    EnterLobby();
   }
 
   void ExpectStartOnBuiltIn() {
@@ -73,6 +82,7 @@ class UpdateTest : public StartScreenTest {
     EXPECT_NE(GlobalDataTable::Numbers().UserInitCoinAmount, 4321);
     EXPECT_FALSE(Content::Has("Note"));
     ExpectWhole();
+    EnterLobby();
   }
 
   // Every downloaded file, and all of the package in use that is not built in.
@@ -145,16 +155,7 @@ struct UpdateCase {
 
 class UpdateTableTest : public UpdateTest, public testing::WithParamInterface<UpdateCase> {
  protected:
-  // Through the start screen, as a player.
-  void EnterLobby() {
-    if (!driver->Find("LoadingForm.isAgreeObj").IsActiveSelf()) driver->Run("tap LoadingForm.agreeBtn");
-    driver->Run("tap LoadingForm.startButton\nuntil LobbyForm\nrun 1");
-  }
-
-  void ExpectStartOn(bool isUpdate) {
-    isUpdate ? ExpectStartOnUpdate() : ExpectStartOnBuiltIn();
-    EnterLobby();
-  }
+  void ExpectStartOn(bool isUpdate) { isUpdate ? ExpectStartOnUpdate() : ExpectStartOnBuiltIn(); }
 };
 
 // Each start ends in the lobby on a whole package, and asks nobody but the content host.
@@ -239,6 +240,16 @@ INSTANTIATE_TEST_SUITE_P(
                                                     {.body = "only in v2", .breaksOff = true});
                                    },
                                .isServerGone = true},
+                    UpdateCase{.name = "LobbyThatCannotBeBuilt",
+                               .publish =
+                                   [](ContentHost& host, const std::string& version) {
+                                     std::string lobby = ContentHost::BuiltInText("LobbyForm.json");
+                                     lobby.replace(lobby.find(R"("include": "SignPlate")"), 22,
+                                                   R"("include": "NoSuchPlate")");
+                                     host.Put("LobbyForm.json", lobby);
+                                     host.Publish(version);
+                                   },
+                               .isRemembered = true},
                     UpdateCase{.name = "ChangedSettingsAfterGood",
                                .publish = PublishChangedSettings,
                                .isRemembered = true,
@@ -256,6 +267,16 @@ void PublishUpdateThatFailsToStart(ContentHost& host, const std::string& version
   host.Put("GameCore.json",
            gameCore.replace(gameCore.find(entrance), entrance.size(), R"("entrance": "Nowhere")"));
   host.Publish(version);
+}
+
+// A start screen shows on content that breaks later: an update that the game quit or was killed on there
+// proves nothing, so a refused one after it falls back on the built-in package.
+TEST_F(UpdateTest, OnlyReachingTheLobbyProvesAnUpdate) {
+  PublishUpdate();
+  Restart(HostMode());
+  EXPECT_EQ(Content::Get().MountedPackage()->Version(), "v2");
+  PublishChangedSettings(host, "v3");
+  ExpectStartOnBuiltIn();
 }
 
 // The update is dropped, and the next start is on the built-in package.
@@ -297,19 +318,64 @@ TEST_F(UpdateTest, AnUpdateThatAnEarlierBuildTookIsProvenAgain) {
   EXPECT_TRUE(Logged("The game will not start on version v2"));
 }
 
-// Offline the game is on the built-in version, and that start chooses nothing; a fallback must be whole.
-TEST_F(UpdateTest, ARefusedVersionFallsBackOnTheUpdateLastStartedOnWhileItIsWhole) {
+// Without the host's word the game is on the update it last started on, as after a refusal, while that is
+// whole; such a start chooses nothing.
+TEST_F(UpdateTest, OfflineOrRefusingTheGameStaysOnTheUpdateItLastStartedOnWhileItIsWhole) {
   PublishUpdate();
   ExpectStartOnUpdate();
-  url = LoopbackServer::DeadUrl();
-  ExpectStartOnBuiltIn();
+  const std::function<void()> offline[] = {
+      [this] { url = LoopbackServer::DeadUrl(); },
+      [this] { host.server.On(host.VersionPath(), {.status = 500}); },
+      [this] {
+        host.Publish("v3");
+        host.server.On(host.ManifestPath("v3"), {.status = 404});
+      },
+  };
+  for (const auto& goOffline : offline) {
+    goOffline();
+    ExpectStartOnUpdate();
+    url = host.server.Url();
+    host.Publish("v2");
+  }
 
-  url = host.server.Url();
   PublishChangedSettings(host, "v3");
   ExpectStartOnUpdate();
   Files::Delete(CacheFolder() + "/" + Digest::Sha256("only in v2"));
   ExpectStartOnBuiltIn();
   EXPECT_TRUE(Logged("Version v2 is no longer whole here"));
+}
+
+// Levels that only an update has: what the player reached there is never stored lower, whatever is mounted.
+TEST_F(UpdateTest, TheStoredLevelNeverFallsWhenFewerLevelsAreMounted) {
+  const std::string levelsFile = "orvanelevel_tblevelsdata.json";
+  auto levels = nlohmann::json::parse(ContentHost::BuiltInText(levelsFile));
+  const int builtInCount = static_cast<int>(levels.size());
+  for (int id = builtInCount; id < builtInCount + 3; ++id) {
+    levels.push_back(levels.back());
+    levels.back()["id"] = id;
+  }
+  host.Put(levelsFile, levels.dump());
+  host.Publish("v2");
+  const int reached = builtInCount + 1;
+  Restart(HostMode());
+  EnterLobby();
+  UserDataManager::Data::SetUserCurLevel(reached);
+
+  const auto expectStartAt = [&](int played) {
+    Restart(HostMode());
+    EnterLobby();
+    EXPECT_EQ(UserDataManager::Data::UserCurLevel(), played);
+    std::string shown;
+    for (const char digit : std::to_string(played + 1)) shown += fmt::format("<sprite={}>", digit);
+    EXPECT_EQ(driver->Run("print LobbyForm.curLevelText"), "text: " + shown + "\n");
+    EXPECT_EQ(SaveFile::Read<PlayerData>()->GameData.UserCurLevel, reached);
+  };
+  url = LoopbackServer::DeadUrl();
+  expectStartAt(reached);
+  Files::Delete(CacheFolder() + "/" + Digest::Sha256(levels.dump()));
+  expectStartAt(builtInCount - 1);
+  url = host.server.Url();
+  expectStartAt(reached);
 }
 
 TEST_F(UpdateTest, ARetryGoesOnFromWhereTheBrokenOneEnded) {
@@ -421,6 +487,11 @@ TEST_F(UpdateTest, AMissingOrHostileManifestIsRefusedBeforeAnyFileIsFetched) {
       with("/assets", nlohmann::json::object()),
       with("/version", "../v2"),
       with("/package", "Other"),
+      // Read as one entry by the checks and as another by the package.
+      withFile("Settings.json", 3, digest),
+      {std::string(host.manifest.dump())
+           .insert(host.manifest.dump().find(R"("assets":{)") + 10,
+                   R"("Settings":{"type":"text","file":"Note.txt"},)")},
   };
   const std::string manifestPath = host.ManifestPath("v2");
   for (const auto& reply : replies) {

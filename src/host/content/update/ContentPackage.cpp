@@ -64,10 +64,11 @@ Task<PackageResult> ContentPackage::Attempt(Task<std::string> work) {
 
 Task<std::string> ContentPackage::Open(PackageParameters parameters) {
   m_BuiltIn = Package::Open(parameters.builtInFolder, m_Name);
-  m_BuiltIn->CheckSizes();
+  m_BuiltIn->CheckFiles();
   m_Parameters = std::move(parameters);
   m_Fallback = m_BuiltIn;
   m_HasHostVersion = false;
+  m_HasAskedHost = m_HasAskedHost || m_Parameters.remote;
   Use(m_BuiltIn);
   co_return m_BuiltIn->Version();
 }
@@ -86,8 +87,9 @@ Task<std::string> ContentPackage::FindLatestVersion(bool appendTime, float timeo
 Task<std::string> ContentPackage::Prepare(std::string version, float timeoutSeconds) {
   CheckInitialized();
   if (version == m_BuiltIn->Version()) {
-    Use(m_BuiltIn);
-    co_return version;
+    // Without the host's word the game stays on the update it last started on, as for a refused one.
+    Use(m_HasHostVersion || !m_HasAskedHost ? m_BuiltIn : co_await FindFallback(""));
+    co_return m_InUse->Version();
   }
   RemoteManifest::CheckName(version);
   if (!m_Parameters.remote) throw ContentError(fmt::format("Version {} is not built in", version));

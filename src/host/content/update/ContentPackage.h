@@ -93,6 +93,7 @@ class ContentPackage : public Object {
   std::shared_ptr<const Package> m_Fallback;
   std::optional<Candidate> m_Candidate;
   bool m_HasHostVersion = false;  // Else the version is the built-in one for want of an answer.
+  bool m_HasAskedHost = false;    // In this run, also before it went offline.
   int m_FailedRequests = 0;
 };
 
