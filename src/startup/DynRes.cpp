@@ -32,6 +32,8 @@ void DynRes::DeclareFields(Fields& fields) {
   fields.Required("errorText", errorText);
   fields.Required("quitButton", quitButton);
   fields.Optional("downloadStallSeconds", downloadStallSeconds);
+  fields.Optional("downloadFloorBytesPerSecond", downloadFloorBytesPerSecond);
+  fields.Optional("updateWaitSeconds", updateWaitSeconds);
   fields.Optional("DynResServerUrl", DynResServerUrl);
   fields.Optional("PackageName", PackageName);
   fields.Optional("remoteManifest", remoteManifest);

@@ -64,7 +64,10 @@ class DynRes final : public loader::FsmOwner<DynRes> {
   Handle<Text> errorMessage;
   Handle<Text> errorText;
   Handle<Button> quitButton;
-  float downloadStallSeconds = 15;  // Without a byte of a file.
+  float downloadStallSeconds = 15;  // Without a byte of a file, or below the floor speed.
+  int64_t downloadFloorBytesPerSecond = 256;
+  float updateWaitSeconds = 180;  // At the title, for an update: then the game starts as offline.
+  bool isUpdateDeferred = false;  // Until the next start: the host serves a file wrong.
   std::string DynResServerUrl;
   std::string PackageName{kDefaultPackageName};
   std::string resUrl;

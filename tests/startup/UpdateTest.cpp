@@ -88,7 +88,7 @@ class UpdateTest : public StartScreenTest {
   // Every downloaded file, and all of the package in use that is not built in.
   void ExpectWhole() const {
     for (const std::string& name : Files::List(CacheFolder())) {
-      if (name != "refused" && name != "started" && !name.ends_with(".manifest"))
+      if (name != "refused" && name != "started" && !name.ends_with(".manifest") && !name.ends_with(".part"))
         EXPECT_EQ(name, Digest::Sha256(Files::Read(CacheFolder() + "/" + name))) << "is not whole";
     }
     const Package& mounted = *Content::Get().MountedPackage();
@@ -397,10 +397,50 @@ TEST_F(UpdateTest, ASteadySlowLinkDeliversTheUpdate) {
   host.Publish("v2");
   host.server.On(host.PathOf(kNote), {.body = note, .millisecondsPerByte = 100});
   driver.emplace(Driver::Options{.saves = saves.path, .settings = HostMode().settings, .launch = false});
-  Template("Scene", R"({"include": "LoadingScreen", "DynRes": {"downloadStallSeconds": 0.3}})").Instantiate();
+  Template(
+      "Scene",
+      R"({"include": "LoadingScreen", "DynRes": {"downloadStallSeconds": 0.3, "downloadFloorBytesPerSecond": 5}})")
+      .Instantiate();
   driver->Run("until LoadingForm");
   EXPECT_EQ(Content::LoadNow<TextAsset>("Note")->text, note);
   EXPECT_THAT(host.TakeRequests(), Contains(host.PathOf(kNote)).Times(1));
+}
+
+// A trickle counts as a stall, and the wait at the title is bounded; what did come is kept for the next
+// start.
+TEST_F(UpdateTest, ATrickleHoldsTheTitleOnlySoLongAndTheNextStartGoesOnFromWhatCame) {
+  const std::string slow = "Slow.txt", text(200, 's');
+  host.Put(slow, text);
+  PublishUpdate();
+  host.server.On(host.PathOf(slow), {.body = text, .millisecondsPerByte = 100});
+  driver.emplace(Driver::Options{.saves = saves.path, .settings = HostMode().settings, .launch = false});
+  Template("Scene",
+           R"({"include": "LoadingScreen", "DynRes": {"downloadStallSeconds": 1, "updateWaitSeconds": 3}})")
+      .Instantiate();
+  const auto began = std::chrono::steady_clock::now();
+  driver->Run("until LoadingForm");
+  EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(6));
+  EXPECT_TRUE(Logged("等待资源更新超时"));
+  EXPECT_EQ(Content::Get().MountedPackage()->Version(), ContentHost::BuiltInVersion());
+  const std::string part = CacheFolder() + "/" + Digest::Sha256(text) + ".part";
+  ASSERT_TRUE(Files::Exists(part));
+  const size_t kept = Files::ReadText(part).size();
+  EXPECT_GT(kept, 0u);
+  EXPECT_EQ(Files::ReadText(part), text.substr(0, kept));
+
+  host.server.On(host.PathOf(slow), {text});
+  host.TakeRequests();
+  ExpectStartOnUpdate();
+  EXPECT_THAT(host.TakeRequests(), ElementsAre(host.VersionPath(), host.PathOf(slow)));
+  EXPECT_EQ(host.server.Requests().back().headers.at("Range"), fmt::format("bytes={}-", kept));
+}
+
+// Each connection brings a little more, in later rounds too.
+TEST_F(UpdateTest, AHostThatCutsEveryConnectionShortStillDeliversTheUpdate) {
+  PublishUpdate();
+  host.server.On(host.PathOf(kNote), {.body = "only in v2", .breaksOffAfter = 1});
+  ExpectStartOnUpdate();
+  EXPECT_THAT(host.TakeRequests(), Contains(host.PathOf(kNote)).Times(10));
 }
 
 TEST_F(UpdateTest, TheBarFollowsTheBytesAndAStalledFileTimesOut) {
@@ -435,21 +475,35 @@ TEST_F(UpdateTest, WithoutAVersionFromTheHostTheBuiltInOneIsUsed) {
   }
 }
 
+// A file that came whole but wrong may be an old copy that a cache keeps under the same name: it is asked for
+// once more past caches, and then the update waits for the next start. Any other fault gets every try.
 TEST_F(UpdateTest, AFileThatNeverArrivesWholeLeadsOfflineAndTheNextStartRecovers) {
   PublishUpdate();
-  const LoopbackServer::Reply replies[] = {{.status = 404},
-                                           {"only"},
-                                           {.body = "only in v2", .breaksOff = true},
-                                           {"ONLY IN V2"},
-                                           {std::string(1 << 20, 'x')}};
-  for (const auto& reply : replies) {
+  const struct {
+    LoopbackServer::Reply reply;
+    int tries;
+  } cases[] = {{{.status = 404}, 3 * 4},
+               {{"only"}, 2},
+               {{.body = "only in v2", .breaksOff = true}, 3 * 4},
+               {{"ONLY IN V2"}, 2},
+               {{std::string(1 << 20, 'x')}, 3 * 4}};
+  for (const auto& [reply, tries] : cases) {
     SCOPED_TRACE(reply.body.substr(0, 20));
     host.server.On(host.PathOf(kNote), reply);
+    const size_t before = host.server.Requests().size();
     ExpectStartOnBuiltIn();
-    EXPECT_THAT(host.TakeRequests(), Contains(host.PathOf(kNote)).Times(3 * 4));
+    const std::vector<LoopbackServer::Request> requests = host.server.Requests();
+    std::vector<LoopbackServer::Request> noteTries;
+    std::ranges::copy_if(requests.begin() + static_cast<ptrdiff_t>(before), requests.end(),
+                         std::back_inserter(noteTries),
+                         [&](const auto& request) { return request.target == host.PathOf(kNote); });
+    EXPECT_THAT(noteTries, SizeIs(tries));
+    EXPECT_EQ(noteTries.back().headers.contains("Cache-Control"), tries == 2);
     EXPECT_TRUE(Logged("下载文件失败：Note.txt，错误信息："));
-    EXPECT_TRUE(Logged("更新资源清单失败，重试次数超过3次"));
+    EXPECT_TRUE(
+        Logged(tries == 2 ? "资源文件与清单不符，下次启动再更新" : "更新资源清单失败，重试次数超过3次"));
     EXPECT_EQ(Loader().playMode, PlayMode::Offline);
+    host.TakeRequests();
   }
 
   PublishUpdate();
@@ -530,7 +584,7 @@ TEST_F(UpdateTest, AGameKilledInMidDownloadStartsCleanAndGoesOnWhereItWas) {
   PublishUpdate();
   host.TakeRequests();
   ExpectStartOnUpdate();
-  EXPECT_THAT(host.TakeRequests(), Not(Contains(host.PathOf(kTable))));
+  EXPECT_THAT(host.TakeRequests(), ElementsAre(host.VersionPath(), host.PathOf(kNote)));
   EXPECT_THAT(Files::List(CacheFolder()), SizeIs(4));
 }
 

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <chrono>
+#include <cmath>
 
 #include "host/core/Time.h"
 #include "host/tasks/Waits.h"
@@ -40,6 +41,7 @@ class Http::Transfer {
     curl_easy_setopt(m_Easy, CURLOPT_URL, Resolve(request.url).c_str());
     curl_easy_setopt(m_Easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
     curl_easy_setopt(m_Easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000));
+    m_HasTimeout = request.timeoutSeconds > 0;
     curl_easy_setopt(m_Easy, CURLOPT_NOSIGNAL, 1L);
     // Giving up must not wait for a name lookup that is stuck.
     curl_easy_setopt(m_Easy, CURLOPT_QUICK_EXIT, 1L);
@@ -48,6 +50,11 @@ class Http::Transfer {
     curl_easy_setopt(m_Easy, CURLOPT_WRITEDATA, this);
     if (request.resumeFrom > 0)
       curl_easy_setopt(m_Easy, CURLOPT_RESUME_FROM_LARGE, curl_off_t{request.resumeFrom});
+    if (request.stallSeconds > 0 && request.floorBytesPerSecond > 0) {
+      m_HasFloor = true;
+      curl_easy_setopt(m_Easy, CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(request.floorBytesPerSecond));
+      curl_easy_setopt(m_Easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(std::ceil(request.stallSeconds)));
+    }
 
     // Headers and bodies may be confidential, so only plain downloads follow a redirection.
     curl_easy_setopt(m_Easy, CURLOPT_FOLLOWLOCATION, long{!request.body && request.headers.empty()});
@@ -86,12 +93,18 @@ class Http::Transfer {
     End(CURLE_OPERATION_TIMEDOUT);
   }
   std::int64_t ReceivedSize() const { return std::ssize(m_Body); }
+  std::string_view BodyFrom(std::int64_t offset) const { return std::string_view(m_Body).substr(offset); }
+  int Status() const {
+    long status = 0;
+    curl_easy_getinfo(m_Easy, CURLINFO_RESPONSE_CODE, &status);
+    return static_cast<int>(status);
+  }
 
   HttpResponse TakeResponse() {
     if (m_Outcome == CURLE_WRITE_ERROR) return {.error = "The reply is too long"};
     long status = 0;  // Stays 0 for a file.
     curl_easy_getinfo(m_Easy, CURLINFO_RESPONSE_CODE, &status);
-    if (m_Outcome == CURLE_OPERATION_TIMEDOUT && m_HasStalled)
+    if (m_Outcome == CURLE_OPERATION_TIMEDOUT && (m_HasStalled || (m_HasFloor && !m_HasTimeout)))
       return {.status = static_cast<int>(status), .body = std::move(m_Body), .error = "The reply stalled"};
     if (m_Outcome != CURLE_OK)
       return {.status = static_cast<int>(status),
@@ -119,6 +132,8 @@ class Http::Transfer {
   std::string m_Body;
   std::optional<CURLcode> m_Outcome;
   bool m_HasStalled = false;
+  bool m_HasFloor = false;
+  bool m_HasTimeout = false;
 };
 
 Http::Http(bool pacesFrames) : m_Multi(curl_multi_init()), m_PacesFrames(pacesFrames) {}
@@ -137,8 +152,9 @@ Task<HttpResponse> Http::Exchange(HttpRequest request) {
   do {
     co_await NextFrame();
     Poll();
-    if (std::exchange(reported, transfer.ReceivedSize()) != transfer.ReceivedSize()) {
+    if (const std::int64_t before = std::exchange(reported, transfer.ReceivedSize()); before != reported) {
       lastArrival = SteadyClock::now();
+      request.onData(transfer.Status(), transfer.BodyFrom(before));
       request.onProgress(reported);
     } else if (request.stallSeconds > 0 && !transfer.IsOver() &&
                SteadyClock::now() - lastArrival > stallLimit) {
