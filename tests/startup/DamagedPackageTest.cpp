@@ -19,9 +19,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The same size and beginning, other bytes after.
-std::string Garbled(std::string text) {
-  for (size_t at = text.size() / 2; at < text.size(); at += 97) text[at] = static_cast<char>(~text[at]);
+// The same size, other bytes from `from` on.
+std::string Garbled(std::string text, size_t from = 0, size_t step = 97) {
+  for (size_t at = from > 0 ? from : text.size() / 2; at < text.size(); at += step)
+    text[at] = static_cast<char>(~text[at]);
   return text;
 }
 
@@ -195,6 +196,8 @@ TEST(PackageCheckTest, TheGameRefusesWhatItsLoaderWouldRefuse) {
       {"LobbyForm.json", lobby, "NoSuchPlate"},
       {"AtlasLobby_0.png", Garbled(ContentHost::BuiltInText("AtlasLobby_0.png")),
        "the pictures cannot be loaded: Cannot read the picture"},
+      {"sound_1.ogg", Garbled(ContentHost::BuiltInText("sound_1.ogg"), 60, 7),
+       "the sounds cannot be loaded: 'sound_1'"},
       {"LevelPointData_9.bytes", "no map", "the level maps cannot be loaded: the map of level"},
   };
   EXPECT_EQ(check(PackageCopy()), std::pair(true, std::string("The game starts on this package.\n")));
