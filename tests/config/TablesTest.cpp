@@ -9,7 +9,6 @@
 namespace orvane {
 namespace {
 
-using testing::Contains;
 using testing::HasSubstr;
 
 static_assert(GetTypeId<LevelsData>() != GetTypeId<PathBallData>());

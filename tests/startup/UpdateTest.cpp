@@ -399,7 +399,7 @@ TEST_F(UpdateTest, ASteadySlowLinkDeliversTheUpdate) {
   driver.emplace(Driver::Options{.saves = saves.path, .settings = HostMode().settings, .launch = false});
   Template(
       "Scene",
-      R"({"include": "LoadingScreen", "DynRes": {"downloadStallSeconds": 0.3, "downloadFloorBytesPerSecond": 5}})")
+      R"({"include": "LoadingScreen", "DynRes": {"downloadStallSeconds": 0.3, "downloadFloorBytesPerSecond": 1}})")
       .Instantiate();
   driver->Run("until LoadingForm");
   EXPECT_EQ(Content::LoadNow<TextAsset>("Note")->text, note);

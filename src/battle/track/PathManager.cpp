@@ -75,6 +75,7 @@ std::vector<std::unique_ptr<BallPath>> BallPathsOf(const std::vector<StripRef>& 
     previousEnd = &strip.points.back();
   }
   std::vector<std::unique_ptr<BallPath>> paths;
+  paths.reserve(runs.size());
   for (const auto& samples : runs) paths.push_back(std::make_unique<BallPath>(FilterBezierPoints(samples)));
   return paths;
 }
@@ -99,6 +100,8 @@ void PathManager::Check(const PathData& path) {
   CheckPieces(path);
   std::vector<std::vector<StripPoint>> pieces;
   std::vector<StripRef> strips;
+  pieces.reserve(path.Path.size());
+  strips.reserve(path.Path.size());
   for (const SplinePiece& piece : path.Path) pieces.push_back(StripPointsOf(piece, 0));
   for (size_t index = 0; index < pieces.size(); ++index)
     strips.push_back({pieces[index], kLayersPerStrip * static_cast<int>(index)});
@@ -153,6 +156,7 @@ void PathManager::PlaceMarkers() const {
 
 void PathManager::PrecomputeBezierPoints() {
   std::vector<StripRef> strips;
+  strips.reserve(m_StripRenderers.size());
   for (const SplineStrip* strip : m_StripRenderers)
     strips.push_back({strip->Points(), strip->SortingOrder()});
   m_BallPaths = BallPathsOf(strips);

@@ -57,7 +57,7 @@ std::string PackageCache::ReadPart(const PackageFile& file) const {
 void PackageCache::AppendPart(const PackageFile& file, std::string_view bytes) const {
   Files::CreateFolder(m_Folder);
   std::ofstream part(PathOf(file) + std::string(kPartSuffix), std::ios::binary | std::ios::app);
-  if (!part.write(bytes.data(), std::ssize(bytes)) || !part.flush())
+  if (!(part << bytes) || !part.flush())
     throw FileError(fmt::format("The part of '{}' cannot be written", file.name));
 }
 

@@ -1,5 +1,6 @@
 #include "host/content/update/PackageDownloader.h"
 
+#include "host/core/Console.h"
 #include "host/device/Files.h"
 #include "host/net/Http.h"
 
@@ -113,8 +114,9 @@ void PackageDownloader::Keep(size_t index, int status, int64_t start, std::strin
   partial += bytes;
   try {
     m_Cache.AppendPart(file, bytes);
-  } catch (const FileError&) {
+  } catch (const FileError& error) {
     // Kept in memory alone, for this download.
+    if (!std::exchange(m_HasWarnedOfParts, true)) Console::Warning(error.what());
   }
 }
 

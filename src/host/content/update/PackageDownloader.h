@@ -87,6 +87,7 @@ class PackageDownloader : public Object {
   size_t m_NextFile = 0;
   bool m_HasFailed = false;
   bool m_IsWrongAtTheHost = false;
+  bool m_HasWarnedOfParts = false;
 };
 
 }  // namespace orvane
