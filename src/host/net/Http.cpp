@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -40,7 +41,10 @@ class Http::Transfer {
     curl_easy_setopt(m_Easy, CURLOPT_PRIVATE, this);
     curl_easy_setopt(m_Easy, CURLOPT_URL, Resolve(request.url).c_str());
     curl_easy_setopt(m_Easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
-    curl_easy_setopt(m_Easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000));
+    // 0 would mean no limit at all.
+    const long timeout =
+        request.timeoutSeconds > 0 ? std::max(1L, std::lround(request.timeoutSeconds * 1000)) : 0;
+    curl_easy_setopt(m_Easy, CURLOPT_TIMEOUT_MS, timeout);
     m_HasTimeout = request.timeoutSeconds > 0;
     curl_easy_setopt(m_Easy, CURLOPT_NOSIGNAL, 1L);
     // Giving up must not wait for a name lookup that is stuck.
