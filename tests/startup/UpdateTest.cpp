@@ -279,6 +279,19 @@ TEST_F(UpdateTest, OnlyReachingTheLobbyProvesAnUpdate) {
   ExpectStartOnBuiltIn();
 }
 
+// Between the start screen and the lobby a fault still refuses the update, as one before the start screen
+// does.
+TEST_F(UpdateTest, AnUnhandledErrorBeforeTheLobbyRefusesTheUpdate) {
+  PublishUpdate();
+  Restart(HostMode());
+  EXPECT_EQ(Content::Get().MountedPackage()->Version(), "v2");
+  Console::ReportUnhandled("the start screen", std::make_exception_ptr(std::runtime_error("no lobby")));
+  EXPECT_TRUE(Loader().IsShowingStartError());
+  EXPECT_EQ(Loader().errorMessage->GetText(), "更新的游戏资源无法加载，请重新启动游戏。");
+  ExpectStartOnBuiltIn();
+  EXPECT_TRUE(Logged("Version v2 was refused before"));
+}
+
 // The update is dropped, and the next start is on the built-in package.
 TEST_F(UpdateTest, AnUpdateThatStillFailsToStartIsDroppedForTheNextStart) {
   PublishUpdateThatFailsToStart(host, "v2");
