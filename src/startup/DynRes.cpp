@@ -100,6 +100,10 @@ void DynRes::OnDownloadProgressCallback(const DownloadProgressData& data) {
   progressImage->SetFillAmount(data.progress);
 }
 
+void DynRes::OnFetchProgressCallback(const std::string& fileName, std::int64_t size) {
+  progressText->SetText(fmt::format("正在加载资源:{} {}KB", fileName, size >> 10));
+}
+
 void DynRes::OnDownloadErrorCallback(const DownloadErrorData& data) {
   Console::Error(fmt::format("下载文件失败：{}，错误信息：{}", data.fileName, data.errorInfo));
 }

@@ -23,6 +23,8 @@ class DynRes final : public loader::FsmOwner<DynRes> {
   void OnStartDownloadFileCallback(const DownloadFileData& data);
   void OnDownloadProgressCallback(const DownloadProgressData& data);
   void OnDownloadErrorCallback(const DownloadErrorData& data);
+  // For what comes before the files, whose size is not known.
+  void OnFetchProgressCallback(const std::string& fileName, std::int64_t size);
 
   // Fills the bar.
   Task<> DOProgress();

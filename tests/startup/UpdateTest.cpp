@@ -456,6 +456,17 @@ TEST_F(UpdateTest, AHostThatCutsEveryConnectionShortStillDeliversTheUpdate) {
   EXPECT_THAT(host.TakeRequests(), Contains(host.PathOf(kNote)).Times(10));
 }
 
+// A large manifest takes long on a slow link: the screen says that it is coming.
+TEST_F(UpdateTest, TheScreenShowsTheManifestComing) {
+  PublishUpdate();
+  host.server.On(host.ManifestPath("v2"), {.body = host.manifest.dump(), .millisecondsPerByte = 1});
+  driver.emplace(HostMode());
+  const std::string coming = "正在加载资源:" + Package::ManifestFileName(kDefaultPackageName, "v2") + " ";
+  driver->RunUntil([&] { return Loader().progressText->GetText().starts_with(coming); },
+                   "the manifest's progress");
+  EXPECT_TRUE(Loader().progressText->GetText().ends_with("KB"));
+}
+
 TEST_F(UpdateTest, TheBarFollowsTheBytesAndAStalledFileTimesOut) {
   host.Put("First.txt", std::string(100, 'a'));
   host.Put("Second.txt", std::string(700, 'b'));

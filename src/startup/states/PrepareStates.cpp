@@ -55,6 +55,7 @@ void StateInitPackage::OnEnter() {
     const std::chrono::duration<float> wait(m_Owner->updateWaitSeconds);
     m_Owner->package->SetDeadline(std::chrono::steady_clock::now() +
                                   std::chrono::duration_cast<std::chrono::steady_clock::duration>(wait));
+    m_Owner->package->onFetchProgress = {m_Owner.Get(), &DynRes::OnFetchProgressCallback};
   }
   PackageService::SetDefaultPackage(*m_Owner->package);
   Init();

@@ -153,6 +153,7 @@ Task<std::string> ContentPackage::Fetch(std::string fileName, std::string query,
     request.timeoutSeconds =
         request.timeoutSeconds > 0 ? std::min(request.timeoutSeconds, left.count()) : left.count();
   request.maxBodySize = RemoteManifest::kMaxTextSize;
+  request.onProgress = {this, [this, fileName](std::int64_t size) { onFetchProgress(fileName, size); }};
   HttpResponse response = co_await Http::Send(std::move(request));
   if (response.IsSuccess()) co_return std::move(response.body);
   ++m_FailedRequests;

@@ -43,6 +43,9 @@ class ContentPackage : public Object {
   Task<PackageResult> UpdatePackageManifest(std::string version, float timeoutSeconds);
   // For the files that the last manifest update found missing. The limits' deadline is the package's.
   std::unique_ptr<PackageDownloader> CreateDownloader(PackageDownloader::Limits limits);
+  // Told the file's name and the bytes so far while a version or a manifest comes, which may take long on a
+  // slow link.
+  Callback<const std::string&, std::int64_t> onFetchProgress;
   // Every request for an update ends by then, so that a slow host cannot hold the game at its title.
   void SetDeadline(std::chrono::steady_clock::time_point deadline) { m_Deadline = deadline; }
   bool IsPastDeadline() const { return std::chrono::steady_clock::now() >= m_Deadline; }
