@@ -73,7 +73,7 @@ TEST_F(HttpTest, OnlyAStallOrATrickleEndsAReplyAndOneCanBeTakenUpWhereItBrokeOff
   EXPECT_EQ(stuck.error, "The reply stalled");
 
   // Never a stall, but below the floor for as long: what came is kept.
-  server.On("/trickle", {.body = std::string(100, 't'), .millisecondsPerByte = 300});
+  server.On("/trickle", {.body = std::string(100, 't'), .millisecondsPerByte = 100});
   request = HttpRequest::Get(server.Url() + "/trickle");
   request.stallSeconds = 0.4f;
   request.floorBytesPerSecond = 100;

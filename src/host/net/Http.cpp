@@ -45,7 +45,6 @@ class Http::Transfer {
     const long timeout =
         request.timeoutSeconds > 0 ? std::max(1L, std::lround(request.timeoutSeconds * 1000)) : 0;
     curl_easy_setopt(m_Easy, CURLOPT_TIMEOUT_MS, timeout);
-    m_HasTimeout = request.timeoutSeconds > 0;
     curl_easy_setopt(m_Easy, CURLOPT_NOSIGNAL, 1L);
     // Giving up must not wait for a name lookup that is stuck.
     curl_easy_setopt(m_Easy, CURLOPT_QUICK_EXIT, 1L);
@@ -54,12 +53,6 @@ class Http::Transfer {
     curl_easy_setopt(m_Easy, CURLOPT_WRITEDATA, this);
     if (request.resumeFrom > 0)
       curl_easy_setopt(m_Easy, CURLOPT_RESUME_FROM_LARGE, curl_off_t{request.resumeFrom});
-    if (request.stallSeconds > 0 && request.floorBytesPerSecond > 0) {
-      m_HasFloor = true;
-      curl_easy_setopt(m_Easy, CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(request.floorBytesPerSecond));
-      curl_easy_setopt(m_Easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(std::ceil(request.stallSeconds)));
-    }
-
     // Headers and bodies may be confidential, so only plain downloads follow a redirection.
     curl_easy_setopt(m_Easy, CURLOPT_FOLLOWLOCATION, long{!request.body && request.headers.empty()});
     curl_easy_setopt(m_Easy, CURLOPT_MAXREDIRS, kMaxRedirects);
@@ -108,7 +101,7 @@ class Http::Transfer {
     if (m_Outcome == CURLE_WRITE_ERROR) return {.error = "The reply is too long"};
     long status = 0;  // Stays 0 for a file.
     curl_easy_getinfo(m_Easy, CURLINFO_RESPONSE_CODE, &status);
-    if (m_Outcome == CURLE_OPERATION_TIMEDOUT && (m_HasStalled || (m_HasFloor && !m_HasTimeout)))
+    if (m_Outcome == CURLE_OPERATION_TIMEDOUT && m_HasStalled)
       return {.status = static_cast<int>(status), .body = std::move(m_Body), .error = "The reply stalled"};
     if (m_Outcome != CURLE_OK)
       return {.status = static_cast<int>(status),
@@ -136,8 +129,6 @@ class Http::Transfer {
   std::string m_Body;
   std::optional<CURLcode> m_Outcome;
   bool m_HasStalled = false;
-  bool m_HasFloor = false;
-  bool m_HasTimeout = false;
 };
 
 Http::Http(bool pacesFrames) : m_Multi(curl_multi_init()), m_PacesFrames(pacesFrames) {}
@@ -153,16 +144,26 @@ Task<HttpResponse> Http::Exchange(HttpRequest request) {
   std::int64_t reported = 0;
   auto lastArrival = SteadyClock::now();
   const auto stallLimit = std::chrono::duration<float>(request.stallSeconds);
+  // Each stall's length of the reply must bring the floor's worth of bytes.
+  auto windowStart = lastArrival;
+  std::int64_t windowBytes = 0;
+  const auto floorBytes =
+      static_cast<std::int64_t>(std::ceil(request.floorBytesPerSecond * request.stallSeconds));
   do {
     co_await NextFrame();
     Poll();
+    const auto now = SteadyClock::now();
     if (const std::int64_t before = std::exchange(reported, transfer.ReceivedSize()); before != reported) {
-      lastArrival = SteadyClock::now();
+      lastArrival = now;
       request.onData(transfer.Status(), transfer.BodyFrom(before));
       request.onProgress(reported);
-    } else if (request.stallSeconds > 0 && !transfer.IsOver() &&
-               SteadyClock::now() - lastArrival > stallLimit) {
-      transfer.Stall();
+    }
+    if (request.stallSeconds <= 0 || transfer.IsOver()) continue;
+    if (now - lastArrival > stallLimit) transfer.Stall();
+    if (now - windowStart >= stallLimit) {
+      if (reported - windowBytes < floorBytes) transfer.Stall();
+      windowStart = now;
+      windowBytes = reported;
     }
   } while (!transfer.IsOver());
   co_return transfer.TakeResponse();
