@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   clang-19 lld-19 cmake ninja-build ccache pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libgl1 libegl1 libgl1-mesa-dri fonts-noto-cjk
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libvorbis-dev libgl1 libegl1 libgl1-mesa-dri fonts-noto-cjk
   libbox2d-dev libglm-dev nlohmann-json3-dev libfmt-dev libcurl4-openssl-dev libssl-dev ca-certificates
   python3 python3-numpy python3-pil librsvg2-bin vorbis-tools
   libgtest-dev libgmock-dev libcpp-httplib-dev

@@ -32,6 +32,10 @@ void HideLoadingScreen() {
   if (DynRes* dynRes = Scene::Get().Root().GetInChildren<DynRes>()) dynRes->OnStartScreenShown();
 }
 
+void ProveContent() {
+  if (DynRes* dynRes = Scene::Get().Root().GetInChildren<DynRes>()) dynRes->OnLobbyReached();
+}
+
 int RunInWindow(int argc, char** argv, bool editor) {
   Engine::Options options{.headless = false,
                           .editor = editor,

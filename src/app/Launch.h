@@ -7,6 +7,8 @@ namespace orvane {
 void LaunchGame();
 // The loader's screen stays up until the game has something to show in its place.
 void HideLoadingScreen();
+// The game has started on its content: an update that got this far is kept.
+void ProveContent();
 
 // The whole of a desktop program: opens the window, runs the game and returns the exit code.
 int RunInWindow(int argc, char** argv, bool editor);

@@ -16,12 +16,7 @@ void CheckPlayable(const Tables& tables) {
 Task<std::string> ReadNow(std::string fileName) { co_return Content::LoadNow<TextAsset>(fileName)->text; }
 
 // What the launch loads, from the package on trial.
-void CheckTables() {
-  Tables tables;
-  const Task<> load = tables.LoadAsync(ReadNow);
-  load.Result();
-  CheckPlayable(tables);
-}
+void CheckTables() { CheckPlayable(*GlobalDataTable::ReadMounted()); }
 
 const bool kTablesChecked = StartChecks::Add("the tables", &CheckTables);
 
@@ -35,5 +30,12 @@ Task<> GlobalDataTable::Init(TableLoader loader) {
 }
 
 const Tables* GlobalDataTable::Tables() { return s_Tables->get(); }
+
+std::shared_ptr<const Tables> GlobalDataTable::ReadMounted() {
+  auto tables = std::make_shared<orvane::Tables>();
+  const Task<> load = tables->LoadAsync(ReadNow);
+  load.Result();
+  return tables;
+}
 
 }  // namespace orvane

@@ -14,6 +14,9 @@ class GlobalDataTable {
   // Null until Init starts.
   static const orvane::Tables* Tables();
 
+  // The tables of the mounted package, read at once and for the caller alone, as a check reads them.
+  static std::shared_ptr<const orvane::Tables> ReadMounted();
+
   // The table that is read most; only after Init has finished.
   static const GameNumericalData& Numbers() { return *Tables()->TbGameNumericalData; }
 };

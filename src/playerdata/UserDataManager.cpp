@@ -32,8 +32,9 @@ bool IsNewer(const PlayerData& cloud, const PlayerData& local) {
 }
 
 void TakeSave(PlayerData save) {
+  // Never lower than it is: content with fewer levels only limits what is played (Data::UserCurLevel).
   int& level = save.GameData.UserCurLevel;
-  level = GlobalDataTable::Tables()->TbLevelsData->ClampPosition(level);
+  level = std::max(level, 0);
   *s_Save = std::move(save);
 }
 

@@ -32,6 +32,8 @@ void DynRes::DeclareFields(Fields& fields) {
   fields.Required("errorText", errorText);
   fields.Required("quitButton", quitButton);
   fields.Optional("downloadStallSeconds", downloadStallSeconds);
+  fields.Optional("downloadFloorBytesPerSecond", downloadFloorBytesPerSecond);
+  fields.Optional("updateWaitSeconds", updateWaitSeconds);
   fields.Optional("DynResServerUrl", DynResServerUrl);
   fields.Optional("PackageName", PackageName);
   fields.Optional("remoteManifest", remoteManifest);
@@ -71,10 +73,14 @@ void DynRes::ShowStartError(std::string_view reason) {
 }
 
 void DynRes::OnStartScreenShown() {
-  if (IsShowingStartError()) return;
+  if (!IsShowingStartError()) loadingWindow->SetActive(false);
+}
+
+void DynRes::OnLobbyReached() {
+  if (IsShowingStartError() || m_HasReachedLobby) return;
+  m_HasReachedLobby = true;
   if (package) package->RememberStart();
   Console::Get().SetUnhandledHandler(nullptr);
-  loadingWindow->SetActive(false);
 }
 
 void DynRes::ReadSettings() {
@@ -92,6 +98,10 @@ void DynRes::OnStartDownloadFileCallback(const DownloadFileData& data) {
 void DynRes::OnDownloadProgressCallback(const DownloadProgressData& data) {
   progressText->SetText(fmt::format("正在加载资源:{} {:.7g}%", m_CurLoadingFileName, data.progress * 100));
   progressImage->SetFillAmount(data.progress);
+}
+
+void DynRes::OnFetchProgressCallback(const std::string& fileName, std::int64_t size) {
+  progressText->SetText(fmt::format("正在加载资源:{} {}KB", fileName, size >> 10));
 }
 
 void DynRes::OnDownloadErrorCallback(const DownloadErrorData& data) {

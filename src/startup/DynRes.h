@@ -23,17 +23,21 @@ class DynRes final : public loader::FsmOwner<DynRes> {
   void OnStartDownloadFileCallback(const DownloadFileData& data);
   void OnDownloadProgressCallback(const DownloadProgressData& data);
   void OnDownloadErrorCallback(const DownloadErrorData& data);
+  // For what comes before the files, whose size is not known.
+  void OnFetchProgressCallback(const std::string& fileName, std::int64_t size);
 
   // Fills the bar.
   Task<> DOProgress();
   void CloseProgressBar();
 
-  // Until the start screen is shown, what keeps the game from starting is shown over everything, with a way
-  // to quit; the first reason stays. An update that is to blame is dropped for the next start.
+  // Until the lobby is reached, what keeps the game from starting is shown over everything, with a way to
+  // quit; the first reason stays. An update that is to blame is dropped for the next start.
   void ShowStartError(std::string_view reason);
   bool IsShowingStartError() const { return errorWindow->IsActiveSelf(); }
   // Hides the loader's screen, unless it shows an error.
   void OnStartScreenShown();
+  // Only that proves the content: a start screen shows on content that breaks later.
+  void OnLobbyReached();
 
   // Enters a file in the remote manifest, unless it is there, so that it is asked of the content host. A
   // build cannot list the files of versions that come after it, so the states enter them as they learn of
@@ -62,7 +66,10 @@ class DynRes final : public loader::FsmOwner<DynRes> {
   Handle<Text> errorMessage;
   Handle<Text> errorText;
   Handle<Button> quitButton;
-  float downloadStallSeconds = 15;  // Without a byte of a file.
+  float downloadStallSeconds = 15;  // Without a byte of a file, or below the floor speed.
+  int64_t downloadFloorBytesPerSecond = 256;
+  float updateWaitSeconds = 180;  // At the title, for an update: then the game starts as offline.
+  bool isUpdateDeferred = false;  // Until the next start: the host serves a file wrong.
   std::string DynResServerUrl;
   std::string PackageName{kDefaultPackageName};
   std::string resUrl;
@@ -78,6 +85,7 @@ class DynRes final : public loader::FsmOwner<DynRes> {
   void ReadSettings();
 
   std::string m_CurLoadingFileName;
+  bool m_HasReachedLobby = false;
   std::vector<AssetRef<void>> m_LoadedAssets;
 };
 

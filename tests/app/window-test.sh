@@ -112,3 +112,31 @@ for blocked in no yes; do
   fi
   : >"$log"
 done
+
+# A damaged built-in package, garbled at its own size or cut short: the error screen shows in the window, drawn
+# without the package's pictures, and the game ends only when told to.
+for damage in garbled cut; do
+  copy=$home/copy
+  rm -rf "$copy" "$home/orvane"
+  mkdir "$copy"
+  cp "$programs/orvane" "$copy/"
+  cp -rL "$programs/DefaultPackage" "$copy/"
+  atlas=$copy/DefaultPackage/AtlasUI_0.png
+  size=$(stat -c %s "$atlas")
+  if [[ $damage == garbled ]]; then
+    head -c $((size / 2)) /dev/zero | dd of="$atlas" bs=1 seek=$((size / 2)) conv=notrunc status=none
+  else
+    truncate -s $((size / 2)) "$atlas"
+  fi
+  echo "--- built-in package $damage" >>"$log"
+  XDG_DATA_HOME=$home SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$copy/orvane" >>"$log" 2>&1 &
+  game=$!
+  repeat_until 游戏无法启动 true
+  sleep 2
+  kill -0 $game 2>/dev/null || fail "the game ended at its error screen"
+  kill -TERM $game
+  timeout $patience tail --pid=$game -f /dev/null || fail "the game did not close"
+  wait $game || fail "the game ended with status $?"
+  game=
+  : >"$log"
+done

@@ -9,7 +9,6 @@
 namespace orvane {
 namespace {
 
-using testing::Contains;
 using testing::HasSubstr;
 
 static_assert(GetTypeId<LevelsData>() != GetTypeId<PathBallData>());
@@ -56,28 +55,29 @@ TEST_F(TablesTest, ABadFileStopsTheLoadAndIsNamed) {
   const std::string sounds = "sound_tbsounddata";
   const std::string meteorite = "gamemaindata_tbmeteoritedata";
   const std::string row = R"({"id": 0, "time": 0, "loop": true, "volume": 1})";
+  // The reason names the table, and the place in it or the table's own words.
   const struct {
-    std::string file, text, message, logged;
+    std::string file, text, reason;
   } cases[] = {
-      {sounds, R"([{"id": "7", "time": 0, "loop": true, "volume": 1}])", "", "[0].id"},
-      {sounds, R"([{"id": 1e12, "time": 0, "loop": true, "volume": 1}])", "", "[0].id"},
-      {sounds, R"([{"id": 0, "time": 0, "loop": 1, "volume": 1}])", "", "[0].loop"},
-      {sounds, R"([{"id": 0, "time": 0, "loop": true}])", "", "[0].volume"},
-      {sounds, "[" + row + ", 3]", "", "[1]"},
-      {sounds, "[" + row + "," + row + "]", "two rows have the id 0", ""},
-      {meteorite, "[]", "table mode=one, but size != 1", ""},
-      {meteorite, "[{}, {}]", "table mode=one, but size != 1", ""},
-      {meteorite, "[3]", "", "[0]"},
+      {sounds, R"([{"id": "7", "time": 0, "loop": true, "volume": 1}])", "the value at [0].id is malformed"},
+      {sounds, R"([{"id": 1e12, "time": 0, "loop": true, "volume": 1}])", "the value at [0].id is malformed"},
+      {sounds, R"([{"id": 0, "time": 0, "loop": 1, "volume": 1}])", "the value at [0].loop is malformed"},
+      {sounds, R"([{"id": 0, "time": 0, "loop": true}])", "the value at [0].volume is malformed"},
+      {sounds, "[" + row + ", 3]", "the value at [1] is malformed"},
+      {sounds, "[" + row + "," + row + "]", "two rows have the id 0"},
+      {sounds, "[{", "parse error"},
+      {meteorite, "[]", "table mode=one, but size != 1"},
+      {meteorite, "[{}, {}]", "table mode=one, but size != 1"},
+      {meteorite, "[3]", "the value at [0] is malformed"},
   };
   for (const auto& bad : cases) {
     SCOPED_TRACE(bad.text);
-    log.clear();
-    EXPECT_THAT([&] { Load(bad.file, bad.text); }, testing::ThrowsMessage<std::exception>(bad.message));
-    EXPECT_THAT(log, Contains(HasSubstr(bad.file + bad.logged)));
+    EXPECT_THAT([&] { Load(bad.file, bad.text); },
+                testing::ThrowsMessage<ContentError>(testing::AllOf(
+                    HasSubstr("table '" + bad.file + "' cannot be loaded: "), HasSubstr(bad.reason))));
     EXPECT_TRUE(GlobalDataTable::Tables()->TbGameNumericalData);
     EXPECT_FALSE(GlobalDataTable::Tables()->TbLevelKey);
   }
-  EXPECT_THROW(Load(sounds, "[{"), nlohmann::json::parse_error);
 }
 
 }  // namespace

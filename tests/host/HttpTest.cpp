@@ -51,9 +51,11 @@ TEST_F(HttpTest, EveryFailureIsAnAnswer) {
        {std::string(), LoopbackServer::DeadUrl(), server.Url() + "/slow", server.Url() + "/escape"}) {
     EXPECT_EQ(Fetch(HttpRequest::Get(url, 0.2f)).result, HttpResponse::Result::ConnectionError) << url;
   }
+  // Less than a millisecond left is still a limit.
+  EXPECT_FALSE(Fetch(HttpRequest::Get(server.Url() + "/slow", 0.0001f)).IsSuccess());
 }
 
-TEST_F(HttpTest, OnlyAStallEndsAReplyAndOneCanBeTakenUpWhereItBrokeOff) {
+TEST_F(HttpTest, OnlyAStallOrATrickleEndsAReplyAndOneCanBeTakenUpWhereItBrokeOff) {
   server.On("/slow", {.body = "0123456789", .millisecondsPerByte = 100});
   server.On("/stuck", {.hangs = true});
   HttpRequest request = HttpRequest::Get(server.Url() + "/slow");
@@ -69,6 +71,15 @@ TEST_F(HttpTest, OnlyAStallEndsAReplyAndOneCanBeTakenUpWhereItBrokeOff) {
   const HttpResponse stuck = Fetch(request);
   EXPECT_EQ(stuck.result, HttpResponse::Result::ConnectionError);
   EXPECT_EQ(stuck.error, "The reply stalled");
+
+  // Never a stall, but below the floor for as long: what came is kept.
+  server.On("/trickle", {.body = std::string(100, 't'), .millisecondsPerByte = 100});
+  request = HttpRequest::Get(server.Url() + "/trickle");
+  request.stallSeconds = 0.4f;
+  request.floorBytesPerSecond = 100;
+  const HttpResponse trickle = Fetch(request);
+  EXPECT_EQ(trickle.error, "The reply stalled");
+  EXPECT_THAT(trickle.body.size(), testing::AllOf(testing::Gt(0u), testing::Lt(20u)));
 }
 
 TEST_F(HttpTest, HeadersAreNeitherForgedNorRedirected) {

@@ -19,6 +19,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The same size, other bytes from `from` on.
+std::string Garbled(std::string text, size_t from = 0, size_t step = 97) {
+  for (size_t at = from > 0 ? from : text.size() / 2; at < text.size(); at += step)
+    text[at] = static_cast<char>(~text[at]);
+  return text;
+}
+
 // A copy of the built-in package beside the program, whose files are links to the real ones until changed.
 // Its manifest is there under its own name, for the loader, and under the built-in one, as an update.
 class PackageCopy {
@@ -41,6 +48,16 @@ class PackageCopy {
   }
 
   void Remove(const std::string& fileName) { fs::remove(m_Folder + "/" + fileName); }
+
+  // Other bytes of the same size, which the manifest does not know.
+  void Garble(const std::string& fileName) { Write(fileName, Garbled(ContentHost::BuiltInText(fileName))); }
+
+  // A second entry under the name, for other bytes.
+  void NameTwice(const std::string& fileName, const std::string& otherText) {
+    m_Manifest["files"].push_back(
+        {{"name", fileName}, {"size", otherText.size()}, {"sha256", Digest::Sha256(otherText)}});
+    WriteManifest();
+  }
 
   // As a build would have made it.
   void Replace(const std::string& fileName, const std::string& text) {
@@ -128,6 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
                "'sound_1.ogg' is missing"},
         Damage{"ImageCutShort", [](PackageCopy& copy) { copy.CutShort("AtlasLobby_0.png"); },
                "AtlasLobby_0.png' has"},
+        Damage{"ImageGarbled", [](PackageCopy& copy) { copy.Garble("AtlasUI_0.png"); },
+               "'AtlasUI_0.png' is not the file that the manifest names"},
         Damage{"MalformedTable",
                [](PackageCopy& copy) { copy.Replace("sound_tbsounddata.json", R"([{"id": "one"}])"); },
                "table 'sound_tbsounddata' cannot be loaded"},
@@ -156,18 +175,30 @@ TEST(PackageCheckTest, TheGameRefusesWhatItsLoaderWouldRefuse) {
     const std::string command =
         Device::ProgramFolder() + "/orvane-drive --check-package " + copy.Folder() + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return std::pair(false, std::string("the check could not be run"));
     std::string output;
     for (char buffer[256]; fgets(buffer, sizeof buffer, pipe);) output += buffer;
     return std::pair(pclose(pipe) == 0, output);
   };
   auto settings = nlohmann::json::parse(ContentHost::BuiltInText("Settings.json"));
   settings["accountHost"] = "http://127.0.0.1:9";
+  std::string lobby = ContentHost::BuiltInText("LobbyForm.json");
+  lobby.replace(lobby.find(R"("include": "SignPlate")"), 22, R"("include": "NoSuchPlate")");
   const struct {
     std::string file, text, reason;
   } cases[] = {
       {"Settings.json", settings.dump(), "changes the program's settings"},
       {"GameCore.json", WithComponentRenamed(), "there is no component 'SoundPlayer'"},
-      {"sound_tbsounddata.json", "[{", "the tables cannot be loaded"},
+      {"sound_tbsounddata.json", "[{",
+       "the tables cannot be loaded: table 'sound_tbsounddata' cannot be loaded: "},
+      {"sound_tbsounddata.json", R"([{"id": "one"}])", "the value at [0].id is malformed"},
+      // Each of these is first read long after the start screen.
+      {"LobbyForm.json", lobby, "NoSuchPlate"},
+      {"AtlasLobby_0.png", Garbled(ContentHost::BuiltInText("AtlasLobby_0.png")),
+       "the pictures cannot be loaded: Cannot read the picture"},
+      {"sound_1.ogg", Garbled(ContentHost::BuiltInText("sound_1.ogg"), 60, 7),
+       "the sounds cannot be loaded: 'sound_1'"},
+      {"LevelPointData_9.bytes", "no map", "the level maps cannot be loaded: the map of level"},
   };
   EXPECT_EQ(check(PackageCopy()), std::pair(true, std::string("The game starts on this package.\n")));
   for (const auto& bad : cases) {
@@ -177,9 +208,17 @@ TEST(PackageCheckTest, TheGameRefusesWhatItsLoaderWouldRefuse) {
     EXPECT_FALSE(starts) << bad.file;
     EXPECT_THAT(output, testing::HasSubstr(bad.reason)) << bad.file;
   }
+  {
+    PackageCopy copy;
+    copy.NameTwice("Settings.json", settings.dump());
+    EXPECT_THAT(check(copy),
+                testing::Pair(false, testing::HasSubstr("names the file 'Settings.json' twice")));
+  }
   PackageCopy copy;
   copy.CutShort("AtlasUI_0.png");
   EXPECT_THAT(check(copy), testing::Pair(false, testing::HasSubstr("'AtlasUI_0.png' has")));
+  copy.Garble("AtlasUI_0.png");
+  EXPECT_THAT(check(copy), testing::Pair(false, testing::HasSubstr("'AtlasUI_0.png' is not the file")));
 }
 
 }  // namespace

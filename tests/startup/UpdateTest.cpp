@@ -15,6 +15,8 @@
 #include "host/scene/Scene.h"
 #include "host/ui/Image.h"
 #include "host/ui/Text.h"
+#include "playerdata/save/PlayerData.h"
+#include "playerdata/save/SaveFile.h"
 #include "startup/ContentHost.h"
 #include "startup/DynRes.h"
 #include "support/StartScreenTest.h"
@@ -59,12 +61,19 @@ class UpdateTest : public StartScreenTest {
     host.Publish("v2");
   }
 
+  // Through the start screen, as a player: only that proves the content.
+  void EnterLobby() {
+    if (!driver->Find("LoadingForm.isAgreeObj").IsActiveSelf()) driver->Run("tap LoadingForm.agreeBtn");
+    driver->Run("tap LoadingForm.startButton\nuntil LobbyForm\nrun 1");
+  }
+
   void ExpectStartOnUpdate() {
     Restart(HostMode());
     EXPECT_EQ(Content::Get().MountedPackage()->Version(), "v2");
     EXPECT_EQ(GlobalDataTable::Numbers().UserInitCoinAmount, 4321);
     EXPECT_EQ(Content::LoadNow<TextAsset>("Note")->text, "only in v2");
     ExpectWhole();
+    EnterLobby();
   }
 
   void ExpectStartOnBuiltIn() {
@@ -73,12 +82,13 @@ class UpdateTest : public StartScreenTest {
     EXPECT_NE(GlobalDataTable::Numbers().UserInitCoinAmount, 4321);
     EXPECT_FALSE(Content::Has("Note"));
     ExpectWhole();
+    EnterLobby();
   }
 
   // Every downloaded file, and all of the package in use that is not built in.
   void ExpectWhole() const {
     for (const std::string& name : Files::List(CacheFolder())) {
-      if (name != "refused" && name != "started" && !name.ends_with(".manifest"))
+      if (name != "refused" && name != "started" && !name.ends_with(".manifest") && !name.ends_with(".part"))
         EXPECT_EQ(name, Digest::Sha256(Files::Read(CacheFolder() + "/" + name))) << "is not whole";
     }
     const Package& mounted = *Content::Get().MountedPackage();
@@ -145,16 +155,7 @@ struct UpdateCase {
 
 class UpdateTableTest : public UpdateTest, public testing::WithParamInterface<UpdateCase> {
  protected:
-  // Through the start screen, as a player.
-  void EnterLobby() {
-    if (!driver->Find("LoadingForm.isAgreeObj").IsActiveSelf()) driver->Run("tap LoadingForm.agreeBtn");
-    driver->Run("tap LoadingForm.startButton\nuntil LobbyForm\nrun 1");
-  }
-
-  void ExpectStartOn(bool isUpdate) {
-    isUpdate ? ExpectStartOnUpdate() : ExpectStartOnBuiltIn();
-    EnterLobby();
-  }
+  void ExpectStartOn(bool isUpdate) { isUpdate ? ExpectStartOnUpdate() : ExpectStartOnBuiltIn(); }
 };
 
 // Each start ends in the lobby on a whole package, and asks nobody but the content host.
@@ -239,6 +240,16 @@ INSTANTIATE_TEST_SUITE_P(
                                                     {.body = "only in v2", .breaksOff = true});
                                    },
                                .isServerGone = true},
+                    UpdateCase{.name = "LobbyThatCannotBeBuilt",
+                               .publish =
+                                   [](ContentHost& host, const std::string& version) {
+                                     std::string lobby = ContentHost::BuiltInText("LobbyForm.json");
+                                     lobby.replace(lobby.find(R"("include": "SignPlate")"), 22,
+                                                   R"("include": "NoSuchPlate")");
+                                     host.Put("LobbyForm.json", lobby);
+                                     host.Publish(version);
+                                   },
+                               .isRemembered = true},
                     UpdateCase{.name = "ChangedSettingsAfterGood",
                                .publish = PublishChangedSettings,
                                .isRemembered = true,
@@ -256,6 +267,29 @@ void PublishUpdateThatFailsToStart(ContentHost& host, const std::string& version
   host.Put("GameCore.json",
            gameCore.replace(gameCore.find(entrance), entrance.size(), R"("entrance": "Nowhere")"));
   host.Publish(version);
+}
+
+// A start screen shows on content that breaks later: an update that the game quit or was killed on there
+// proves nothing, so a refused one after it falls back on the built-in package.
+TEST_F(UpdateTest, OnlyReachingTheLobbyProvesAnUpdate) {
+  PublishUpdate();
+  Restart(HostMode());
+  EXPECT_EQ(Content::Get().MountedPackage()->Version(), "v2");
+  PublishChangedSettings(host, "v3");
+  ExpectStartOnBuiltIn();
+}
+
+// Between the start screen and the lobby a fault still refuses the update, as one before the start screen
+// does.
+TEST_F(UpdateTest, AnUnhandledErrorBeforeTheLobbyRefusesTheUpdate) {
+  PublishUpdate();
+  Restart(HostMode());
+  EXPECT_EQ(Content::Get().MountedPackage()->Version(), "v2");
+  Console::ReportUnhandled("the start screen", std::make_exception_ptr(std::runtime_error("no lobby")));
+  EXPECT_TRUE(Loader().IsShowingStartError());
+  EXPECT_EQ(Loader().errorMessage->GetText(), "更新的游戏资源无法加载，请重新启动游戏。");
+  ExpectStartOnBuiltIn();
+  EXPECT_TRUE(Logged("Version v2 was refused before"));
 }
 
 // The update is dropped, and the next start is on the built-in package.
@@ -297,19 +331,64 @@ TEST_F(UpdateTest, AnUpdateThatAnEarlierBuildTookIsProvenAgain) {
   EXPECT_TRUE(Logged("The game will not start on version v2"));
 }
 
-// Offline the game is on the built-in version, and that start chooses nothing; a fallback must be whole.
-TEST_F(UpdateTest, ARefusedVersionFallsBackOnTheUpdateLastStartedOnWhileItIsWhole) {
+// Without the host's word the game is on the update it last started on, as after a refusal, while that is
+// whole; such a start chooses nothing.
+TEST_F(UpdateTest, OfflineOrRefusingTheGameStaysOnTheUpdateItLastStartedOnWhileItIsWhole) {
   PublishUpdate();
   ExpectStartOnUpdate();
-  url = LoopbackServer::DeadUrl();
-  ExpectStartOnBuiltIn();
+  const std::function<void()> offline[] = {
+      [this] { url = LoopbackServer::DeadUrl(); },
+      [this] { host.server.On(host.VersionPath(), {.status = 500}); },
+      [this] {
+        host.Publish("v3");
+        host.server.On(host.ManifestPath("v3"), {.status = 404});
+      },
+  };
+  for (const auto& goOffline : offline) {
+    goOffline();
+    ExpectStartOnUpdate();
+    url = host.server.Url();
+    host.Publish("v2");
+  }
 
-  url = host.server.Url();
   PublishChangedSettings(host, "v3");
   ExpectStartOnUpdate();
   Files::Delete(CacheFolder() + "/" + Digest::Sha256("only in v2"));
   ExpectStartOnBuiltIn();
   EXPECT_TRUE(Logged("Version v2 is no longer whole here"));
+}
+
+// Levels that only an update has: what the player reached there is never stored lower, whatever is mounted.
+TEST_F(UpdateTest, TheStoredLevelNeverFallsWhenFewerLevelsAreMounted) {
+  const std::string levelsFile = "orvanelevel_tblevelsdata.json";
+  auto levels = nlohmann::json::parse(ContentHost::BuiltInText(levelsFile));
+  const int builtInCount = static_cast<int>(levels.size());
+  for (int id = builtInCount; id < builtInCount + 3; ++id) {
+    levels.push_back(levels.back());
+    levels.back()["id"] = id;
+  }
+  host.Put(levelsFile, levels.dump());
+  host.Publish("v2");
+  const int reached = builtInCount + 1;
+  Restart(HostMode());
+  EnterLobby();
+  UserDataManager::Data::SetUserCurLevel(reached);
+
+  const auto expectStartAt = [&](int played) {
+    Restart(HostMode());
+    EnterLobby();
+    EXPECT_EQ(UserDataManager::Data::UserCurLevel(), played);
+    std::string shown;
+    for (const char digit : std::to_string(played + 1)) shown += fmt::format("<sprite={}>", digit);
+    EXPECT_EQ(driver->Run("print LobbyForm.curLevelText"), "text: " + shown + "\n");
+    EXPECT_EQ(SaveFile::Read<PlayerData>()->GameData.UserCurLevel, reached);
+  };
+  url = LoopbackServer::DeadUrl();
+  expectStartAt(reached);
+  Files::Delete(CacheFolder() + "/" + Digest::Sha256(levels.dump()));
+  expectStartAt(builtInCount - 1);
+  url = host.server.Url();
+  expectStartAt(reached);
 }
 
 TEST_F(UpdateTest, ARetryGoesOnFromWhereTheBrokenOneEnded) {
@@ -331,10 +410,61 @@ TEST_F(UpdateTest, ASteadySlowLinkDeliversTheUpdate) {
   host.Publish("v2");
   host.server.On(host.PathOf(kNote), {.body = note, .millisecondsPerByte = 100});
   driver.emplace(Driver::Options{.saves = saves.path, .settings = HostMode().settings, .launch = false});
-  Template("Scene", R"({"include": "LoadingScreen", "DynRes": {"downloadStallSeconds": 0.3}})").Instantiate();
+  Template(
+      "Scene",
+      R"({"include": "LoadingScreen", "DynRes": {"downloadStallSeconds": 0.3, "downloadFloorBytesPerSecond": 1}})")
+      .Instantiate();
   driver->Run("until LoadingForm");
   EXPECT_EQ(Content::LoadNow<TextAsset>("Note")->text, note);
   EXPECT_THAT(host.TakeRequests(), Contains(host.PathOf(kNote)).Times(1));
+}
+
+// A trickle counts as a stall, and the wait at the title is bounded; what did come is kept for the next
+// start.
+TEST_F(UpdateTest, ATrickleHoldsTheTitleOnlySoLongAndTheNextStartGoesOnFromWhatCame) {
+  const std::string slow = "Slow.txt", text(200, 's');
+  host.Put(slow, text);
+  PublishUpdate();
+  host.server.On(host.PathOf(slow), {.body = text, .millisecondsPerByte = 100});
+  driver.emplace(Driver::Options{.saves = saves.path, .settings = HostMode().settings, .launch = false});
+  Template("Scene",
+           R"({"include": "LoadingScreen", "DynRes": {"downloadStallSeconds": 1, "updateWaitSeconds": 3}})")
+      .Instantiate();
+  const auto began = std::chrono::steady_clock::now();
+  driver->Run("until LoadingForm");
+  EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(6));
+  EXPECT_TRUE(Logged("等待资源更新超时"));
+  EXPECT_EQ(Content::Get().MountedPackage()->Version(), ContentHost::BuiltInVersion());
+  const std::string part = CacheFolder() + "/" + Digest::Sha256(text) + ".part";
+  ASSERT_TRUE(Files::Exists(part));
+  const size_t kept = Files::ReadText(part).size();
+  EXPECT_GT(kept, 0u);
+  EXPECT_EQ(Files::ReadText(part), text.substr(0, kept));
+
+  host.server.On(host.PathOf(slow), {text});
+  host.TakeRequests();
+  ExpectStartOnUpdate();
+  EXPECT_THAT(host.TakeRequests(), ElementsAre(host.VersionPath(), host.PathOf(slow)));
+  EXPECT_EQ(host.server.Requests().back().headers.at("Range"), fmt::format("bytes={}-", kept));
+}
+
+// Each connection brings a little more, in later rounds too.
+TEST_F(UpdateTest, AHostThatCutsEveryConnectionShortStillDeliversTheUpdate) {
+  PublishUpdate();
+  host.server.On(host.PathOf(kNote), {.body = "only in v2", .breaksOffAfter = 1});
+  ExpectStartOnUpdate();
+  EXPECT_THAT(host.TakeRequests(), Contains(host.PathOf(kNote)).Times(10));
+}
+
+// A large manifest takes long on a slow link: the screen says that it is coming.
+TEST_F(UpdateTest, TheScreenShowsTheManifestComing) {
+  PublishUpdate();
+  host.server.On(host.ManifestPath("v2"), {.body = host.manifest.dump(), .millisecondsPerByte = 1});
+  driver.emplace(HostMode());
+  const std::string coming = "正在加载资源:" + Package::ManifestFileName(kDefaultPackageName, "v2") + " ";
+  driver->RunUntil([&] { return Loader().progressText->GetText().starts_with(coming); },
+                   "the manifest's progress");
+  EXPECT_TRUE(Loader().progressText->GetText().ends_with("KB"));
 }
 
 TEST_F(UpdateTest, TheBarFollowsTheBytesAndAStalledFileTimesOut) {
@@ -369,21 +499,35 @@ TEST_F(UpdateTest, WithoutAVersionFromTheHostTheBuiltInOneIsUsed) {
   }
 }
 
+// A file that came whole but wrong may be an old copy that a cache keeps under the same name: it is asked for
+// once more past caches, and then the update waits for the next start. Any other fault gets every try.
 TEST_F(UpdateTest, AFileThatNeverArrivesWholeLeadsOfflineAndTheNextStartRecovers) {
   PublishUpdate();
-  const LoopbackServer::Reply replies[] = {{.status = 404},
-                                           {"only"},
-                                           {.body = "only in v2", .breaksOff = true},
-                                           {"ONLY IN V2"},
-                                           {std::string(1 << 20, 'x')}};
-  for (const auto& reply : replies) {
+  const struct {
+    LoopbackServer::Reply reply;
+    int tries;
+  } cases[] = {{{.status = 404}, 3 * 4},
+               {{"only"}, 2},
+               {{.body = "only in v2", .breaksOff = true}, 3 * 4},
+               {{"ONLY IN V2"}, 2},
+               {{std::string(1 << 20, 'x')}, 3 * 4}};
+  for (const auto& [reply, tries] : cases) {
     SCOPED_TRACE(reply.body.substr(0, 20));
     host.server.On(host.PathOf(kNote), reply);
+    const size_t before = host.server.Requests().size();
     ExpectStartOnBuiltIn();
-    EXPECT_THAT(host.TakeRequests(), Contains(host.PathOf(kNote)).Times(3 * 4));
+    const std::vector<LoopbackServer::Request> requests = host.server.Requests();
+    std::vector<LoopbackServer::Request> noteTries;
+    std::ranges::copy_if(requests.begin() + static_cast<ptrdiff_t>(before), requests.end(),
+                         std::back_inserter(noteTries),
+                         [&](const auto& request) { return request.target == host.PathOf(kNote); });
+    EXPECT_THAT(noteTries, SizeIs(tries));
+    EXPECT_EQ(noteTries.back().headers.contains("Cache-Control"), tries == 2);
     EXPECT_TRUE(Logged("下载文件失败：Note.txt，错误信息："));
-    EXPECT_TRUE(Logged("更新资源清单失败，重试次数超过3次"));
+    EXPECT_TRUE(
+        Logged(tries == 2 ? "资源文件与清单不符，下次启动再更新" : "更新资源清单失败，重试次数超过3次"));
     EXPECT_EQ(Loader().playMode, PlayMode::Offline);
+    host.TakeRequests();
   }
 
   PublishUpdate();
@@ -421,6 +565,11 @@ TEST_F(UpdateTest, AMissingOrHostileManifestIsRefusedBeforeAnyFileIsFetched) {
       with("/assets", nlohmann::json::object()),
       with("/version", "../v2"),
       with("/package", "Other"),
+      // Read as one entry by the checks and as another by the package.
+      withFile("Settings.json", 3, digest),
+      {std::string(host.manifest.dump())
+           .insert(host.manifest.dump().find(R"("assets":{)") + 10,
+                   R"("Settings":{"type":"text","file":"Note.txt"},)")},
   };
   const std::string manifestPath = host.ManifestPath("v2");
   for (const auto& reply : replies) {
@@ -459,7 +608,7 @@ TEST_F(UpdateTest, AGameKilledInMidDownloadStartsCleanAndGoesOnWhereItWas) {
   PublishUpdate();
   host.TakeRequests();
   ExpectStartOnUpdate();
-  EXPECT_THAT(host.TakeRequests(), Not(Contains(host.PathOf(kTable))));
+  EXPECT_THAT(host.TakeRequests(), ElementsAre(host.VersionPath(), host.PathOf(kNote)));
   EXPECT_THAT(Files::List(CacheFolder()), SizeIs(4));
 }
 

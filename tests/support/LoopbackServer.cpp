@@ -16,11 +16,13 @@ struct LoopbackServer::State {
     // The server library serves a range of any body; it only needs to be told so.
     response.status = reply.status == 200 && !request.ranges.empty() ? 206 : reply.status;
     const bool breaksOff = reply.breaksOff || brokenReplies[request.path]++ < reply.breaksOffTimes;
-    if (breaksOff || reply.millisecondsPerByte > 0) {
+    if (breaksOff || reply.millisecondsPerByte > 0 || reply.breaksOffAfter > 0) {
       // Ranges are served from the offset that the server gives.
-      const auto provide = [this, body = reply.body, breaksOff, pause = reply.millisecondsPerByte](
-                               size_t offset, size_t length, httplib::DataSink& sink) {
-        const size_t end = breaksOff ? std::max(offset, body.size() / 2) : offset + length;
+      const auto provide = [this, body = reply.body, breaksOff, pause = reply.millisecondsPerByte,
+                            after = reply.breaksOffAfter](size_t offset, size_t length,
+                                                          httplib::DataSink& sink) {
+        size_t end = breaksOff ? std::max(offset, body.size() / 2) : offset + length;
+        if (after > 0 && offset + after < end) end = offset + after;
         for (size_t at = offset; at < end; at += pause > 0 ? 1 : end - at) {
           if (pause > 0) {
             std::unique_lock lock(mutex);
@@ -29,7 +31,7 @@ struct LoopbackServer::State {
           }
           if (!sink.write(body.data() + at, pause > 0 ? 1 : end - at)) return false;
         }
-        return !breaksOff;
+        return end == offset + length;
       };
       response.set_content_provider(reply.body.size(), "application/octet-stream", provide);
     } else {

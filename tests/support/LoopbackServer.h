@@ -17,6 +17,7 @@ class LoopbackServer {
     bool breaksOff = false;       // The connection ends halfway through the announced body.
     int breaksOffTimes = 0;       // Only the first so many replies break off.
     int millisecondsPerByte = 0;  // A slow link, steady: the body comes a byte at a time.
+    size_t breaksOffAfter = 0;    // Every connection ends after so many bytes of the body.
     std::string location = "";
   };
   struct Request {

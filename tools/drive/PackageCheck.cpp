@@ -22,7 +22,7 @@ void CheckPackage(const std::string& folder) {
   const auto package =
       RemoteManifest::Read(read(Package::ManifestFileName(builtIn.Name(), version)), version, builtIn,
                            [&folder](const PackageFile& file) { return folder + "/" + file.name; });
-  package->CheckSizes();
+  package->CheckFiles();
   StartChecks::Prove(package);
 }
 

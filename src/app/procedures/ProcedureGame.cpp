@@ -34,7 +34,6 @@ Task<> ProcedureGame::LoadGame() {
   try {
     co_await BattlePools::Create();
     const auto& levels = *GlobalDataTable::Tables()->TbLevelsData;
-    if (Data::UserCurLevel() == levels.Count()) Data::SetUserCurLevel(levels.Count() - 1);
     const LevelsData& level = levels.Get(Data::UserCurLevel());
     const AssetRef<TextAsset> file =
         co_await Content::Load<TextAsset>(fmt::format("LevelPointData_{}", level.MapName));

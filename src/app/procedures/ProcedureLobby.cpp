@@ -1,5 +1,6 @@
 #include "app/procedures/ProcedureLobby.h"
 
+#include "app/Launch.h"
 #include "battle/UserPropData.h"
 #include "framework/events/GameEvents.h"
 #include "framework/feedback/RedPoint.h"
@@ -66,6 +67,7 @@ Task<> ProcedureLobby::Enter() {
 
   co_await Until([&ui] { return ui.Manager().HasUIForm(TypeName<LobbyForm>()); });
   const Handle<LobbyForm> lobby = ui.GetUIForm<LobbyForm>();
+  ProveContent();
   // Rewards that were waiting when the last screen closed.
   UserDataManager::Award::ShowWaitingAward();
   if (!awards.empty()) co_await FlyPassAwards(awards);

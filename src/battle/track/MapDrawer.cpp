@@ -22,6 +22,14 @@ std::vector<Vec3> Flatten(const std::vector<std::shared_ptr<SplinePoint::Vector3
 
 }  // namespace
 
+void MapDrawer::Check(const LevelPointsData& map) {
+  if (map.Paths.empty()) throw std::invalid_argument("the map has no track");
+  for (const PathData& path : map.Paths) PathManager::Check(path);
+  if (map.EmitterType == EmitterType::Default) Flatten({map.EmitterPos}, 1);
+  if (map.EmitterType == EmitterType::ChangePos) Flatten(map.ChangePos, 2);
+  if (map.EmitterType == EmitterType::Moving) Flatten(map.MovingPosPoints, 2);
+}
+
 MapDrawer::MapDrawer(std::shared_ptr<LevelPointsData> map, AssetRef<StripStyle> style, SceneObject& parent,
                      LevelType gameType)
     : m_GameType(gameType),

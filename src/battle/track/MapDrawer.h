@@ -17,6 +17,8 @@ class MapDrawer : public Object {
 
   // Both throw std::invalid_argument for a malformed map.
   virtual void DrawMap();
+  // Throws as a battle's DrawMap and DrawEmitter would, without a scene.
+  static void Check(const LevelPointsData& map);
   virtual Task<> DrawEmitter();
   void Destroy();
 

@@ -51,16 +51,61 @@ std::vector<BallPath::Waypoint> FilterBezierPoints(const std::vector<BallPath::W
   return kept;
 }
 
-}  // namespace
+void CheckPieces(const PathData& path) {
+  if (path.Path.empty() || path.Path.front().size() < 2 ||
+      std::ranges::any_of(path.Path, &SplinePiece::empty))
+    throw std::invalid_argument("a track has too few points");
+}
 
-std::vector<StripPoint> ToStripPoints(const SplinePiece& piece) {
+struct StripRef {
+  const std::vector<StripPoint>& points;
+  int sortingOrder;
+};
+
+// One path for each continuous run of strips.
+std::vector<std::unique_ptr<BallPath>> BallPathsOf(const std::vector<StripRef>& strips) {
+  constexpr float kJointTolerance = 1e-5f;
+  std::vector<std::vector<BallPath::Waypoint>> runs;
+  const StripPoint* previousEnd = nullptr;
+  for (const StripRef& strip : strips) {
+    if (!previousEnd ||
+        glm::distance(previousEnd->position, strip.points.front().position) >= kJointTolerance)
+      runs.emplace_back();
+    AppendSamples(strip.points, strip.sortingOrder + BallPath::kBallLayer, runs.back());
+    previousEnd = &strip.points.back();
+  }
+  std::vector<std::unique_ptr<BallPath>> paths;
+  paths.reserve(runs.size());
+  for (const auto& samples : runs) paths.push_back(std::make_unique<BallPath>(FilterBezierPoints(samples)));
+  return paths;
+}
+
+std::vector<StripPoint> StripPointsOf(const SplinePiece& piece, float height) {
   std::vector<StripPoint> points;
   for (const auto& point : piece) {
     if (!point) throw std::invalid_argument("a track has a missing point");
-    points.push_back({Checked(point->position), Checked(point->leftTangent), Checked(point->rightTangent),
-                      GlobalDataTable::Numbers().SpriteShapeHeight});
+    points.push_back(
+        {Checked(point->position), Checked(point->leftTangent), Checked(point->rightTangent), height});
   }
   return points;
+}
+
+}  // namespace
+
+std::vector<StripPoint> ToStripPoints(const SplinePiece& piece) {
+  return StripPointsOf(piece, GlobalDataTable::Numbers().SpriteShapeHeight);
+}
+
+void PathManager::Check(const PathData& path) {
+  CheckPieces(path);
+  std::vector<std::vector<StripPoint>> pieces;
+  std::vector<StripRef> strips;
+  pieces.reserve(path.Path.size());
+  strips.reserve(path.Path.size());
+  for (const SplinePiece& piece : path.Path) pieces.push_back(StripPointsOf(piece, 0));
+  for (size_t index = 0; index < pieces.size(); ++index)
+    strips.push_back({pieces[index], kLayersPerStrip * static_cast<int>(index)});
+  BallPathsOf(strips);
 }
 
 void PathManager::Init(PathData path, AssetRef<StripStyle> style) {
@@ -69,10 +114,7 @@ void PathManager::Init(PathData path, AssetRef<StripStyle> style) {
 }
 
 std::vector<Handle<BallPath>> PathManager::DrawPathGame() {
-  if (pathData.Path.empty() || pathData.Path.front().size() < 2 ||
-      std::ranges::any_of(pathData.Path, &SplinePiece::empty)) {
-    throw std::invalid_argument("a track has too few points");
-  }
+  CheckPieces(pathData);
   for (const SplinePiece& piece : pathData.Path) {
     const int index = static_cast<int>(m_StripRenderers.size());
     AddStrip("Spline" + std::to_string(index), ToStripPoints(piece), kLayersPerStrip * index);
@@ -113,18 +155,11 @@ void PathManager::PlaceMarkers() const {
 }
 
 void PathManager::PrecomputeBezierPoints() {
-  constexpr float kJointTolerance = 1e-5f;
-  std::vector<std::vector<BallPath::Waypoint>> runs;
-  const StripPoint* previousEnd = nullptr;
-  for (const SplineStrip* strip : m_StripRenderers) {
-    const std::vector<StripPoint>& points = strip->Points();
-    if (!previousEnd || glm::distance(previousEnd->position, points.front().position) >= kJointTolerance)
-      runs.emplace_back();
-    AppendSamples(points, strip->SortingOrder() + BallPath::kBallLayer, runs.back());
-    previousEnd = &points.back();
-  }
-  for (const auto& samples : runs)
-    m_BallPaths.push_back(std::make_unique<BallPath>(FilterBezierPoints(samples)));
+  std::vector<StripRef> strips;
+  strips.reserve(m_StripRenderers.size());
+  for (const SplineStrip* strip : m_StripRenderers)
+    strips.push_back({strip->Points(), strip->SortingOrder()});
+  m_BallPaths = BallPathsOf(strips);
 }
 
 Task<> PathManager::SetHourGlass(Vec3 position) {

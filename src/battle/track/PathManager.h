@@ -18,6 +18,8 @@ class PathManager final : public Component {
 
   // Returns one path for each continuous run of pieces. Throws std::invalid_argument for a malformed track.
   std::vector<Handle<BallPath>> DrawPathGame();
+  // Throws as DrawPathGame would, without a scene.
+  static void Check(const PathData& path);
 
  private:
   SplineStrip& AddStrip(std::string name, std::vector<StripPoint> points, int sortingOrder);

@@ -1,7 +1,7 @@
 #include "config/tables/Tables.h"
 
 #include "config/tables/TableReader.h"
-#include "host/core/Console.h"
+#include "host/content/FieldValue.h"
 
 namespace orvane {
 namespace {
@@ -44,11 +44,11 @@ Task<> Tables::LoadAsync(TableLoader loader) {
     try {
       file.read(nlohmann::json::parse(co_await loader(file.name)), *this);
     } catch (const TableFormatError& error) {
-      Console::Error(fmt::format("Table {}{} is malformed. {}", file.name, error.where, error.what()));
-      throw;
+      throw ContentError(fmt::format("table '{}' cannot be loaded: the value at {} is malformed{}{}",
+                                     file.name, error.where.empty() ? "its top" : error.where,
+                                     *error.what() ? ": " : "", error.what()));
     } catch (const std::exception& error) {
-      Console::Error(fmt::format("Table {} does not load: {}", file.name, error.what()));
-      throw;
+      throw ContentError(fmt::format("table '{}' cannot be loaded: {}", file.name, error.what()));
     }
   }
 }

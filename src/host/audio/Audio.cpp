@@ -3,12 +3,15 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <fmt/core.h>
+#include <vorbis/vorbisfile.h>
 
 #include <array>
 #include <cstring>
 #include <limits>
 #include <span>
 
+#include "host/content/Content.h"
+#include "host/content/update/StartChecks.h"
 #include "host/core/Console.h"
 #include "host/core/Time.h"
 
@@ -62,6 +65,26 @@ int FadeMilliseconds(const Playback& playback) { return static_cast<int>(playbac
 void WarnUndecodable(const AudioClip& clip) {
   Console::Warning(fmt::format("Cannot decode '{}': {}", clip.address, Mix_GetError()));
 }
+
+// A sound is decoded when first played, which is too late to refuse an update: each is decoded whole here.
+void CheckSounds() {
+  const Package& package = *Content::Get().MountedPackage();
+  for (const std::string& address : package.AddressesOfType("sound")) {
+    const std::string& path = package.Find(address)->path;
+    OggVorbis_File file;
+    if (ov_fopen(path.c_str(), &file) != 0)
+      throw ContentError(fmt::format("'{}' is no Ogg Vorbis sound", address));
+    std::array<char, 1 << 14> samples{};
+    long read = 0;
+    int section = 0;
+    while ((read = ov_read(&file, samples.data(), samples.size(), 0, 2, 1, &section)) > 0) {
+    }
+    ov_clear(&file);
+    if (read < 0) throw ContentError(fmt::format("the sound '{}' cannot be decoded", address));
+  }
+}
+
+const bool kSoundsChecked = StartChecks::Add("the sounds", &CheckSounds);
 
 }  // namespace
 

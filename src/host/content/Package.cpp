@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "host/device/Digest.h"
+
 namespace orvane {
 namespace {
 
@@ -84,13 +86,24 @@ const PackageFile* Package::FindFile(std::string_view name) const {
   return found == m_Files.end() ? nullptr : &*found;
 }
 
-void Package::CheckSizes() const {
+void Package::CheckFiles() const {
+  // Sizes first: they are cheap, and say more of a copy cut short.
   for (const PackageFile& file : m_Files) {
     std::error_code error;
     const auto size = std::filesystem::file_size(m_Paths.at(file.name), error);
     if (error) throw DamagedPackage(fmt::format("'{}' is missing", file.name));
     if (std::cmp_not_equal(size, file.size))
       throw DamagedPackage(fmt::format("'{}' has {} bytes, not {}", file.name, size, file.size));
+  }
+  for (const PackageFile& file : m_Files) {
+    std::string bytes;
+    try {
+      bytes = ReadWhole(m_Paths.at(file.name));
+    } catch (const ContentError& error) {
+      throw DamagedPackage(error.what());
+    }
+    if (Digest::Sha256(bytes) != file.sha256)
+      throw DamagedPackage(fmt::format("'{}' is not the file that the manifest names", file.name));
   }
 }
 

@@ -56,9 +56,8 @@ class Package {
   const std::map<std::string, AssetSource, std::less<>>& Assets() const { return m_Assets; }
   const AssetSource* Find(std::string_view address) const;
   const PackageFile* FindFile(std::string_view name) const;
-  // Compares the size of every file with the manifest's, which is cheap and finds a copy cut short. Throws
-  // DamagedPackage.
-  void CheckSizes() const;
+  // Compares every file with the manifest's size and SHA-256. Throws DamagedPackage.
+  void CheckFiles() const;
   std::vector<std::string> AddressesOfType(std::string_view type) const;
 
  private:

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "host/content/update/StartChecks.h"
 #include "host/scene/RectTransform.h"
 
 namespace orvane {
@@ -175,6 +176,14 @@ void ApplySettings(const FieldValue& description, SceneObject& object, bool inhe
     }
   }
 }
+
+// Every template with its includes: most are first built long after the start, a form's when it opens.
+void CheckTemplates() {
+  for (const std::string& address : Content::Get().MountedPackage()->AddressesOfType("template"))
+    Content::LoadNow<Template>(address)->Check();
+}
+
+const bool kTemplatesChecked = StartChecks::Add("the templates", &CheckTemplates);
 
 }  // namespace
 

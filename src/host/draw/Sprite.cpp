@@ -3,7 +3,9 @@
 #include <fmt/core.h>
 
 #include <fstream>
+#include <set>
 
+#include "host/content/update/StartChecks.h"
 #include "host/core/PerRun.h"
 #include "host/draw/Texture.h"
 
@@ -37,6 +39,18 @@ const Atlas& AtlasOf(const AssetSource& source) {
   }
   return atlas;
 }
+
+// Pictures are decoded when first drawn, which is too late to refuse an update.
+void CheckPictures() {
+  const Package& package = *Content::Get().MountedPackage();
+  std::set<std::string> decoded;
+  for (const std::string& address : package.AddressesOfType("sprite")) {
+    const std::string& path = package.Find(address)->path;
+    if (decoded.insert(path).second) Bitmap::LoadPng(path);
+  }
+}
+
+const bool kPicturesChecked = StartChecks::Add("the pictures", &CheckPictures);
 
 }  // namespace
 

@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "host/core/Console.h"
+
 namespace orvane {
 
 struct Texture::Uploaded {
@@ -143,7 +145,15 @@ void Window::KeepDisplayAwake(bool awake) { awake ? SDL_DisableScreenSaver() : S
 
 SDL_Texture* Window::Upload(const Texture& texture) {
   if (const auto uploaded = texture.m_Uploaded.lock()) return uploaded->texture;
-  const Bitmap pixels = texture.m_Produce();
+  Bitmap pixels;
+  try {
+    pixels = texture.m_Produce();
+  } catch (const std::exception&) {
+    // A picture that cannot be read is an error of the content, never of the run: the loader or the
+    // error count hears of it, and the picture stays blank.
+    Console::ReportUnhandled("drawing", std::current_exception());
+    pixels = {1, 1, {0, 0, 0, 0}};
+  }
   SDL_Texture* native = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                           pixels.width, pixels.height);
   if (!native) throw Failure("create a texture");

@@ -3,7 +3,9 @@
 #include <curl/curl.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include "host/core/Time.h"
 #include "host/tasks/Waits.h"
@@ -39,7 +41,10 @@ class Http::Transfer {
     curl_easy_setopt(m_Easy, CURLOPT_PRIVATE, this);
     curl_easy_setopt(m_Easy, CURLOPT_URL, Resolve(request.url).c_str());
     curl_easy_setopt(m_Easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
-    curl_easy_setopt(m_Easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000));
+    // 0 would mean no limit at all.
+    const long timeout =
+        request.timeoutSeconds > 0 ? std::max(1L, std::lround(request.timeoutSeconds * 1000)) : 0;
+    curl_easy_setopt(m_Easy, CURLOPT_TIMEOUT_MS, timeout);
     curl_easy_setopt(m_Easy, CURLOPT_NOSIGNAL, 1L);
     // Giving up must not wait for a name lookup that is stuck.
     curl_easy_setopt(m_Easy, CURLOPT_QUICK_EXIT, 1L);
@@ -48,7 +53,6 @@ class Http::Transfer {
     curl_easy_setopt(m_Easy, CURLOPT_WRITEDATA, this);
     if (request.resumeFrom > 0)
       curl_easy_setopt(m_Easy, CURLOPT_RESUME_FROM_LARGE, curl_off_t{request.resumeFrom});
-
     // Headers and bodies may be confidential, so only plain downloads follow a redirection.
     curl_easy_setopt(m_Easy, CURLOPT_FOLLOWLOCATION, long{!request.body && request.headers.empty()});
     curl_easy_setopt(m_Easy, CURLOPT_MAXREDIRS, kMaxRedirects);
@@ -86,6 +90,12 @@ class Http::Transfer {
     End(CURLE_OPERATION_TIMEDOUT);
   }
   std::int64_t ReceivedSize() const { return std::ssize(m_Body); }
+  std::string_view BodyFrom(std::int64_t offset) const { return std::string_view(m_Body).substr(offset); }
+  int Status() const {
+    long status = 0;
+    curl_easy_getinfo(m_Easy, CURLINFO_RESPONSE_CODE, &status);
+    return static_cast<int>(status);
+  }
 
   HttpResponse TakeResponse() {
     if (m_Outcome == CURLE_WRITE_ERROR) return {.error = "The reply is too long"};
@@ -134,15 +144,26 @@ Task<HttpResponse> Http::Exchange(HttpRequest request) {
   std::int64_t reported = 0;
   auto lastArrival = SteadyClock::now();
   const auto stallLimit = std::chrono::duration<float>(request.stallSeconds);
+  // Each stall's length of the reply must bring the floor's worth of bytes.
+  auto windowStart = lastArrival;
+  std::int64_t windowBytes = 0;
+  const auto floorBytes =
+      static_cast<std::int64_t>(std::ceil(request.floorBytesPerSecond * request.stallSeconds));
   do {
     co_await NextFrame();
     Poll();
-    if (std::exchange(reported, transfer.ReceivedSize()) != transfer.ReceivedSize()) {
-      lastArrival = SteadyClock::now();
+    const auto now = SteadyClock::now();
+    if (const std::int64_t before = std::exchange(reported, transfer.ReceivedSize()); before != reported) {
+      lastArrival = now;
+      request.onData(transfer.Status(), transfer.BodyFrom(before));
       request.onProgress(reported);
-    } else if (request.stallSeconds > 0 && !transfer.IsOver() &&
-               SteadyClock::now() - lastArrival > stallLimit) {
-      transfer.Stall();
+    }
+    if (request.stallSeconds <= 0 || transfer.IsOver()) continue;
+    if (now - lastArrival > stallLimit) transfer.Stall();
+    if (now - windowStart >= stallLimit) {
+      if (reported - windowBytes < floorBytes) transfer.Stall();
+      windowStart = now;
+      windowBytes = reported;
     }
   } while (!transfer.IsOver());
   co_return transfer.TakeResponse();

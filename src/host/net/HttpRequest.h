@@ -28,10 +28,16 @@ struct HttpRequest {
   Pairs headers;
   float timeoutSeconds = 0;  // Real time for the whole exchange; 0 for no limit.
   float stallSeconds = 0;    // Real time without a byte of the reply that ends it; 0 for no limit.
+  // With stallSeconds, a reply that stays below this speed for as long also ends, so that a trickle cannot
+  // hold a request open without limit.
+  std::int64_t floorBytesPerSecond = 0;
   // Asks for the body from this byte on. A server that cannot do that sends it whole, with status 200.
   std::int64_t resumeFrom = 0;
   std::int64_t maxBodySize = 4 << 20;  // A longer reply fails the request.
   Callback<std::int64_t> onProgress;   // Told the bytes of the body received so far, at most once a frame.
+  // Told, at most once a frame, the status so far (0 for a file) and the bytes of the body since the last
+  // call, so that they can be kept before the request ends.
+  Callback<int, std::string_view> onData;
 };
 
 struct HttpResponse {

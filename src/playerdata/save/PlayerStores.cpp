@@ -71,7 +71,12 @@ void UserDataManager::Data::SetUserCoin(std::int64_t coins) {
   Commit();
 }
 
-int UserDataManager::Data::UserCurLevel() { return Game().UserCurLevel; }
+// A save may hold more progress than the mounted content has levels: the player plays the last one there,
+// and the stored level stays.
+int UserDataManager::Data::UserCurLevel() {
+  const Tables* tables = GlobalDataTable::Tables();
+  return tables ? tables->TbLevelsData->ClampPosition(Game().UserCurLevel) : Game().UserCurLevel;
+}
 
 void UserDataManager::Data::SetUserCurLevel(int level) {
   Game().UserCurLevel = level;

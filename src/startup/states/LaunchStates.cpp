@@ -4,16 +4,8 @@
 
 #include "host/content/Template.h"
 #include "host/content/update/CodeMetadata.h"
-#include "host/content/update/StartChecks.h"
 
 namespace orvane {
-namespace {
-
-void CheckGameCore() { Content::LoadNow<Template>("GameCore")->Check(); }
-
-const bool kGameCoreChecked = StartChecks::Add("GameCore", &CheckGameCore);
-
-}  // namespace
 
 void StateLoadMetaData::OnEnter() { ChangeState<StateStartGame>(); }
 

@@ -50,7 +50,13 @@ void StateInitPackage::OnEnter() {
   PackageService::Initialize();
   // The offline fallback comes here a second time.
   m_Owner->package = PackageService::FindPackage(m_Owner->PackageName);
-  if (!m_Owner->package) m_Owner->package = &PackageService::CreatePackage(m_Owner->PackageName);
+  if (!m_Owner->package) {
+    m_Owner->package = &PackageService::CreatePackage(m_Owner->PackageName);
+    const std::chrono::duration<float> wait(m_Owner->updateWaitSeconds);
+    m_Owner->package->SetDeadline(std::chrono::steady_clock::now() +
+                                  std::chrono::duration_cast<std::chrono::steady_clock::duration>(wait));
+    m_Owner->package->onFetchProgress = {m_Owner.Get(), &DynRes::OnFetchProgressCallback};
+  }
   PackageService::SetDefaultPackage(*m_Owner->package);
   Init();
 }
@@ -105,8 +111,14 @@ Task<std::string> StateUpdatePackageVersion::GetLocalPackageVersion() {
 }
 
 Task<> StateUpdatePackageManifest::UpdateManifest() {
-  if (++m_TryCount > kMaxManifestTries) {
-    Console::Error("更新资源清单失败，重试次数超过3次");
+  DynRes& owner = *m_Owner;
+  const bool isOnHost = owner.playMode == PlayMode::Host;
+  const bool isPastWait = isOnHost && owner.package->IsPastDeadline();
+  const bool isDeferred = isOnHost && std::exchange(owner.isUpdateDeferred, false);
+  if (isPastWait) Console::Error("等待资源更新超时");
+  if (isDeferred) Console::Error("资源文件与清单不符，下次启动再更新");
+  if (++m_TryCount > kMaxManifestTries || isPastWait || isDeferred) {
+    if (m_TryCount > kMaxManifestTries) Console::Error("更新资源清单失败，重试次数超过3次");
     m_Owner->playMode = PlayMode::Offline;
     m_TryCount = 0;  // The offline pass comes through here too.
     co_return ChangeState<StateInitPackage>();

@@ -13,9 +13,11 @@ constexpr int kFurtherTries = 3;
 
 Task<> StateCreatePackageDownloader::CreateDownloader() {
   Console::Info("创建补丁下载器");
-  m_Owner->downloader = m_Owner->package->CreateDownloader({.filesAtOnce = kFilesAtOnce,
-                                                            .furtherTries = kFurtherTries,
-                                                            .stallSeconds = m_Owner->downloadStallSeconds});
+  m_Owner->downloader =
+      m_Owner->package->CreateDownloader({.filesAtOnce = kFilesAtOnce,
+                                          .furtherTries = kFurtherTries,
+                                          .stallSeconds = m_Owner->downloadStallSeconds,
+                                          .floorBytesPerSecond = m_Owner->downloadFloorBytesPerSecond});
   if (m_Owner->downloader->TotalDownloadCount() != 0) co_return ChangeState<StateDownloadPackageFiles>();
 
   Console::Info("没有需要下载的资源，直接进入热更完成状态");
@@ -32,7 +34,10 @@ Task<> StateDownloadPackageFiles::Download() {
   downloader.onFileBegin = {owner, &DynRes::OnStartDownloadFileCallback};
   for (const PackageFile& file : downloader.Files()) owner->ListOnHost(file.name);
 
-  if (!co_await downloader.BeginDownload()) co_return ChangeState<StateUpdatePackageManifest>();
+  if (!co_await downloader.BeginDownload()) {
+    owner->isUpdateDeferred = downloader.IsWrongAtTheHost();
+    co_return ChangeState<StateUpdatePackageManifest>();
+  }
   m_Owner->CloseProgressBar();
   ChangeState<StateClearPackageCache>();
 }

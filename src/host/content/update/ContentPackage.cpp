@@ -17,6 +17,9 @@ namespace orvane {
 namespace {
 
 constexpr int64_t kBytesVerifiedPerFrame = 2 << 20;
+// Slower than this for a whole stall's length, a reply counts as stalled: a trickle would keep the game at
+// its title for days.
+constexpr int64_t kFloorBytesPerSecond = 256;
 
 }  // namespace
 
@@ -44,9 +47,10 @@ Task<PackageResult> ContentPackage::UpdatePackageManifest(std::string version, f
 Task<PackageResult> ContentPackage::ClearUnusedCacheFiles() { return Attempt(ClearCache()); }
 
 std::unique_ptr<PackageDownloader> ContentPackage::CreateDownloader(PackageDownloader::Limits limits) {
+  limits.deadline = m_Deadline;
   return std::make_unique<PackageDownloader>(m_Candidate ? m_Candidate->missing : std::vector<PackageFile>(),
                                              m_Cache, m_Parameters.remote, limits,
-                                             Callback<>(this, &ContentPackage::UseCandidate));
+                                             Callback<>(this, &ContentPackage::UseCandidate), m_Refetched);
 }
 
 Task<PackageResult> ContentPackage::Attempt(Task<std::string> work) {
@@ -64,10 +68,11 @@ Task<PackageResult> ContentPackage::Attempt(Task<std::string> work) {
 
 Task<std::string> ContentPackage::Open(PackageParameters parameters) {
   m_BuiltIn = Package::Open(parameters.builtInFolder, m_Name);
-  m_BuiltIn->CheckSizes();
+  m_BuiltIn->CheckFiles();
   m_Parameters = std::move(parameters);
   m_Fallback = m_BuiltIn;
   m_HasHostVersion = false;
+  m_HasAskedHost = m_HasAskedHost || m_Parameters.remote;
   Use(m_BuiltIn);
   co_return m_BuiltIn->Version();
 }
@@ -86,8 +91,9 @@ Task<std::string> ContentPackage::FindLatestVersion(bool appendTime, float timeo
 Task<std::string> ContentPackage::Prepare(std::string version, float timeoutSeconds) {
   CheckInitialized();
   if (version == m_BuiltIn->Version()) {
-    Use(m_BuiltIn);
-    co_return version;
+    // Without the host's word the game stays on the update it last started on, as for a refused one.
+    Use(m_HasHostVersion || !m_HasAskedHost ? m_BuiltIn : co_await FindFallback(""));
+    co_return m_InUse->Version();
   }
   RemoteManifest::CheckName(version);
   if (!m_Parameters.remote) throw ContentError(fmt::format("Version {} is not built in", version));
@@ -112,6 +118,12 @@ Task<std::string> ContentPackage::Prepare(std::string version, float timeoutSeco
       Refuse(version, refusal);
       co_return co_await FallBack(version);
     }
+    // So that a later round or start asks only for the files.
+    try {
+      m_Cache.StoreManifest(version, candidate->manifestText);
+    } catch (const FileError& error) {
+      Console::Warning(error.what());
+    }
   }
   candidate->missing = co_await FindMissingFiles(candidate->package);
   // Until it is proven, it may still be refused once its files are here.
@@ -131,9 +143,17 @@ Task<std::string> ContentPackage::ClearCache() {
 }
 
 Task<std::string> ContentPackage::Fetch(std::string fileName, std::string query, Wait wait) {
+  using SteadyClock = std::chrono::steady_clock;
+  const std::chrono::duration<float> left = m_Deadline - std::min(SteadyClock::now(), m_Deadline);
+  if (left.count() <= 0) throw ContentError("The wait for the update is over");
   HttpRequest request = HttpRequest::Get(m_Parameters.remote->UrlForTry(fileName, m_FailedRequests) + query);
   (wait.isStall ? request.stallSeconds : request.timeoutSeconds) = wait.seconds;
+  request.floorBytesPerSecond = kFloorBytesPerSecond;
+  if (m_Deadline != SteadyClock::time_point::max())
+    request.timeoutSeconds =
+        request.timeoutSeconds > 0 ? std::min(request.timeoutSeconds, left.count()) : left.count();
   request.maxBodySize = RemoteManifest::kMaxTextSize;
+  request.onProgress = {this, [this, fileName](std::int64_t size) { onFetchProgress(fileName, size); }};
   HttpResponse response = co_await Http::Send(std::move(request));
   if (response.IsSuccess()) co_return std::move(response.body);
   ++m_FailedRequests;
@@ -222,12 +242,6 @@ void ContentPackage::UseCandidate() {
       Refuse(m_Candidate->package->Version(), error.what());
       return Use(m_Fallback);
     }
-  }
-  // Only now, so that a manifest whose files never arrive is asked for again.
-  try {
-    m_Cache.StoreManifest(m_Candidate->package->Version(), m_Candidate->manifestText);
-  } catch (const FileError& error) {
-    Console::Warning(error.what());
   }
   Use(m_Candidate->package);
 }

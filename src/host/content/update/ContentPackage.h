@@ -41,8 +41,14 @@ class ContentPackage : public Object {
   // Asks the host only for a manifest that is neither built in nor cached. `timeoutSeconds` bounds a stall of
   // its download, not its length.
   Task<PackageResult> UpdatePackageManifest(std::string version, float timeoutSeconds);
-  // For the files that the last manifest update found missing.
+  // For the files that the last manifest update found missing. The limits' deadline is the package's.
   std::unique_ptr<PackageDownloader> CreateDownloader(PackageDownloader::Limits limits);
+  // Told the file's name and the bytes so far while a version or a manifest comes, which may take long on a
+  // slow link.
+  Callback<const std::string&, std::int64_t> onFetchProgress;
+  // Every request for an update ends by then, so that a slow host cannot hold the game at its title.
+  void SetDeadline(std::chrono::steady_clock::time_point deadline) { m_Deadline = deadline; }
+  bool IsPastDeadline() const { return std::chrono::steady_clock::now() >= m_Deadline; }
   Task<PackageResult> ClearUnusedCacheFiles();
 
   // The game has started on the version in use. When the content host chose it, it is what a version that is
@@ -93,7 +99,11 @@ class ContentPackage : public Object {
   std::shared_ptr<const Package> m_Fallback;
   std::optional<Candidate> m_Candidate;
   bool m_HasHostVersion = false;  // Else the version is the built-in one for want of an answer.
+  bool m_HasAskedHost = false;    // In this run, also before it went offline.
   int m_FailedRequests = 0;
+  std::chrono::steady_clock::time_point m_Deadline = std::chrono::steady_clock::time_point::max();
+  // Files that came whole but wrong, in this run.
+  std::shared_ptr<std::set<std::string>> m_Refetched = std::make_shared<std::set<std::string>>();
 };
 
 }  // namespace orvane

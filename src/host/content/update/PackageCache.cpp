@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <fstream>
 #include <set>
 
 #include "host/device/Device.h"
@@ -11,14 +12,11 @@
 namespace orvane {
 namespace {
 
-bool Matches(const PackageFile& file, std::string_view bytes) {
-  return std::ssize(bytes) == file.size && Digest::Sha256(bytes) == file.sha256;
-}
-
 std::string ManifestName(std::string_view version) { return Digest::Sha256(version) + ".manifest"; }
 
 constexpr const char* kRefusedName = "refused";
 constexpr const char* kStartedName = "started";  // The version, a line, and the built-in version.
+constexpr std::string_view kPartSuffix = ".part";
 
 std::optional<std::string> TryRead(const std::string& path) {
   try {
@@ -38,9 +36,33 @@ bool PackageCache::Holds(const PackageFile& file) const {
   return bytes && Matches(file, *bytes);
 }
 
+bool PackageCache::Matches(const PackageFile& file, std::string_view bytes) {
+  return std::ssize(bytes) == file.size && Digest::Sha256(bytes) == file.sha256;
+}
+
 void PackageCache::Store(const PackageFile& file, std::string_view bytes) const {
   if (!Matches(file, bytes)) throw ContentError("The file's size or SHA-256 is not the manifest's");
   Files::WriteText(PathOf(file), bytes);
+  DropPart(file);
+}
+
+std::string PackageCache::ReadPart(const PackageFile& file) const {
+  std::string part = TryRead(PathOf(file) + std::string(kPartSuffix)).value_or("");
+  if (std::ssize(part) > file.size) part.clear();
+  return part;
+}
+
+// Appended rather than replaced, since a part may be large: a write cut short leaves a shorter start,
+// and the digest finds anything worse.
+void PackageCache::AppendPart(const PackageFile& file, std::string_view bytes) const {
+  Files::CreateFolder(m_Folder);
+  std::ofstream part(PathOf(file) + std::string(kPartSuffix), std::ios::binary | std::ios::app);
+  if (!(part << bytes) || !part.flush())
+    throw FileError(fmt::format("The part of '{}' cannot be written", file.name));
+}
+
+void PackageCache::DropPart(const PackageFile& file) const {
+  Files::Delete(PathOf(file) + std::string(kPartSuffix));
 }
 
 std::optional<std::string> PackageCache::FindManifest(std::string_view version) const {
@@ -93,7 +115,11 @@ void PackageCache::KeepOnly(const std::vector<std::shared_ptr<const Package>>& p
     for (const PackageFile& file : package->Files()) used.insert(file.sha256);
   }
   for (const std::string& name : Files::List(m_Folder)) {
-    if (!used.contains(name)) Files::Delete(m_Folder + "/" + name);
+    const std::string_view file = std::string_view(name).substr(0, name.find('.'));
+    // A part of a file that a kept version needs may still be used; others are stale.
+    const bool isUsed =
+        used.contains(name) || (name.ends_with(kPartSuffix) && used.contains(std::string(file)));
+    if (!isUsed) Files::Delete(m_Folder + "/" + name);
   }
 }
 

@@ -21,8 +21,15 @@ class PackageCache {
 
   // Reads the file, so that one damaged on the disk counts as missing.
   bool Holds(const PackageFile& file) const;
-  // Throws ContentError unless the bytes have the file's size and digest.
+  static bool Matches(const PackageFile& file, std::string_view bytes);
+  // Throws ContentError unless the bytes have the file's size and digest. The file's part goes.
   void Store(const PackageFile& file, std::string_view bytes) const;
+
+  // The start of a file, kept as it arrives so that a download goes on from there in a later round or start.
+  // Empty when there is none, or when it is no start of the file.
+  std::string ReadPart(const PackageFile& file) const;
+  void AppendPart(const PackageFile& file, std::string_view bytes) const;
+  void DropPart(const PackageFile& file) const;
 
   std::optional<std::string> FindManifest(std::string_view version) const;
   void StoreManifest(std::string_view version, std::string_view text) const;

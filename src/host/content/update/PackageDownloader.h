@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "host/content/update/IRemoteServices.h"
@@ -29,21 +31,30 @@ class PackageDownloader : public Object {
   struct Limits {
     int filesAtOnce = 1;
     int furtherTries = 0;
-    // A try of a file ends after this many seconds without a byte, however long the whole file takes.
+    // A try of a file ends after this many seconds without a byte, or below the floor speed for as long,
+    // however long the whole file takes.
     float stallSeconds = 0;
+    std::int64_t floorBytesPerSecond = 0;
+    // Every try ends by then.
+    std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
   };
 
-  // `onWhole` is told when the cache has every file.
-  PackageDownloader(std::vector<PackageFile> files, PackageCache cache,
-                    std::shared_ptr<IRemoteServices> remote, Limits limits, Callback<> onWhole);
+  // `onWhole` is told when the cache has every file. `refetched` holds the files that came whole but wrong,
+  // and were asked for again past caches: it outlives the download, so that it happens once in a run.
+  PackageDownloader(
+      std::vector<PackageFile> files, PackageCache cache, std::shared_ptr<IRemoteServices> remote,
+      Limits limits, Callback<> onWhole,
+      std::shared_ptr<std::set<std::string>> refetched = std::make_shared<std::set<std::string>>());
 
   const std::vector<PackageFile>& Files() const { return m_Files; }
   int TotalDownloadCount() const { return static_cast<int>(m_Files.size()); }
 
-  // Call it once. True when every file has arrived. A try goes on from where the last one broke off, where
-  // the server can do that. After one file has failed for good no other is begun; those that did arrive stay
-  // in the cache for the next download.
+  // Call it once. True when every file has arrived. A try goes on from where the last one broke off, also in
+  // an earlier download, where the server can do that. After one file has failed for good no other is begun;
+  // those that did arrive stay in the cache for the next download.
   Task<bool> BeginDownload();
+  // A file came whole but wrong even past caches: no other try in this run can mend that.
+  bool IsWrongAtTheHost() const { return m_IsWrongAtTheHost; }
 
   Callback<const DownloadFileData&> onFileBegin;
   Callback<const DownloadProgressData&> onProgress;
@@ -54,6 +65,9 @@ class PackageDownloader : public Object {
   Task<> Download(size_t index);
   // The error; empty on success.
   Task<std::string> TryDownload(size_t index, int failedTries);
+  void Keep(size_t index, int status, int64_t start, std::string_view bytes);
+  // The error; empty once the file is in the cache.
+  std::string Finish(size_t index);
   void SetReceived(size_t index, int64_t size);
 
   std::vector<PackageFile> m_Files;
@@ -61,12 +75,19 @@ class PackageDownloader : public Object {
   std::shared_ptr<IRemoteServices> m_Remote;
   Limits m_Limits;
   Callback<> m_OnWhole;
-  std::vector<int64_t> m_Received;     // By file.
-  std::vector<std::string> m_Partial;  // By file: the start of it, from tries that broke off.
+  std::vector<int64_t> m_Received;  // By file.
+  std::vector<std::string>
+      m_Partial;  // By file: the start of it, from tries that broke off, as in the cache.
+  // By file, what this try's reply has been to the part so far.
+  enum class Reply : char { kNew, kKept, kRejected };
+  std::vector<Reply> m_Reply;
+  std::shared_ptr<std::set<std::string>> m_Refetched;
   int64_t m_TotalReceived = 0;
   int64_t m_TotalSize = 0;
   size_t m_NextFile = 0;
   bool m_HasFailed = false;
+  bool m_IsWrongAtTheHost = false;
+  bool m_HasWarnedOfParts = false;
 };
 
 }  // namespace orvane

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <set>
 
 namespace orvane {
 namespace {
@@ -17,13 +18,20 @@ constexpr int kMaxKeys = 50'000;
 constexpr int64_t kMaxFileSize = 64 << 20;
 constexpr int64_t kMaxPackageSize = 1 << 30;
 
-// The asset reader keeps keys in order, which costs it stack for depth and quadratic time for width.
+// The asset reader keeps keys in order, which costs it stack for depth and quadratic time for width. A key
+// given twice would be read as one entry by one check and as another by the package.
 void CheckShape(std::string_view text) {
   using Json = nlohmann::json;
+  using Event = Json::parse_event_t;
   int keys = 0;
-  const auto limit = [&keys](int depth, Json::parse_event_t event, const Json&) {
-    keys += event == Json::parse_event_t::key || event == Json::parse_event_t::object_start;
+  std::vector<std::set<std::string>> open;  // The keys of each open object; none for an array.
+  const auto limit = [&keys, &open](int depth, Event event, const Json& parsed) {
+    keys += event == Event::key || event == Event::object_start;
     if (depth > kMaxDepth || keys > kMaxKeys) throw ContentError("The manifest is too complex");
+    if (event == Event::object_start || event == Event::array_start) open.emplace_back();
+    if ((event == Event::object_end || event == Event::array_end) && !open.empty()) open.pop_back();
+    if (event == Event::key && !open.empty() && !open.back().insert(parsed.get<std::string>()).second)
+      throw ContentError(fmt::format("The manifest names '{}' twice", parsed.get<std::string>()));
     return true;
   };
   if (Json::parse(text, limit, false).is_discarded()) throw ContentError("The manifest is not JSON");
@@ -55,8 +63,11 @@ std::shared_ptr<const Package> RemoteManifest::Read(std::string_view text, std::
                                                     const Package& builtIn, const Package::Locator& locate) {
   CheckShape(text);
   int64_t totalSize = 0;
+  std::set<std::string> names;
   auto package = std::make_shared<const Package>(text, [&](const PackageFile& file) {
     CheckFile(file);
+    if (!names.insert(file.name).second)
+      throw ContentError(fmt::format("The manifest names the file '{}' twice", file.name));
     totalSize += file.size;
     if (totalSize > kMaxPackageSize) throw ContentError("The package is too large");
     return locate(file);
