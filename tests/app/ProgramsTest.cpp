@@ -147,6 +147,29 @@ TEST(ProgramsTest, TheSaveFolderIsHeldForTheEnginesLifeOnly) {
   EXPECT_FALSE(FolderLock(saves / "file").IsHeld());
 }
 
+// A player who deletes the folder while the game runs gets it back at the next commit, without the lock file
+// that was held; a second copy started then must still be refused. One that took the new folder first keeps
+// it, and the first copy's commits wait.
+TEST(ProgramsTest, TheLockFollowsTheSaveFolderWhenItIsMadeAgain) {
+  const ScratchFolder saves;
+  Driver driver({.saves = saves.path, .launch = false});
+  std::filesystem::remove_all(saves.path);
+  Files::WriteText(saves / "PlayerData.bytes", "first");
+  ASSERT_TRUE(SaveFolder::Get().Commit());
+  EXPECT_THROW(FolderLock{saves.path}, FolderInUse);
+
+  std::filesystem::remove_all(saves.path);
+  {
+    const FolderLock second(saves.path);
+    Files::WriteText(saves / "PlayerData.bytes", "again");
+    EXPECT_FALSE(SaveFolder::Get().Commit());
+    EXPECT_FALSE(std::filesystem::exists(saves / "PlayerData.bytes"));
+  }
+  EXPECT_TRUE(SaveFolder::Get().Commit());
+  EXPECT_EQ(Files::ReadText(saves / "PlayerData.bytes"), "again");
+  EXPECT_THROW(FolderLock{saves.path}, FolderInUse);
+}
+
 // Running, and no zombie waiting for its parent.
 bool IsRunning(pid_t process) {
   std::ifstream stat(fmt::format("/proc/{}/stat", process));
