@@ -41,6 +41,7 @@ TEST_F(EngineTest, AFailingCommandSaysWhy) {
       {"window sideways", "'sideways' is not minimised or restored"},
       {"focus maybe", "'maybe' is not on or off"},
       {"run -5", "-5 seconds cannot pass"},
+      {"run 1e9", "1000000000 seconds cannot pass"},
       {"key NoSuchKey", "'NoSuchKey' is no key's name"},
   };
   for (const auto& [script, reason] : cases) {

@@ -32,13 +32,13 @@ struct Outcome {
   std::string output;  // standard output and error together
 };
 
-// Without a display, as over SSH. The line goes to the shell as it is.
-Outcome Start(const std::string& line, const std::string& dataHome) {
+// Without a display, as over SSH, and ended should it run on. The line goes to the shell as it is.
+Outcome Start(const std::string& line, const std::string& dataHome, const std::string& environment = "") {
   const std::string command = fmt::format(
-      "cd {} && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME='{}' "
-      "SDL_AUDIODRIVER=dummy ./{} 2>&1 "
+      "cd {} && timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME='{}' "
+      "SDL_AUDIODRIVER=dummy {} ./{} 2>&1 "
       "</dev/null",
-      Device::ProgramFolder(), dataHome, line);
+      Device::ProgramFolder(), dataHome, environment, line);
   FILE* pipe = popen(command.c_str(), "r");
   Outcome outcome{-1, ""};
   if (!pipe) return outcome;
@@ -93,16 +93,19 @@ TEST(ProgramsTest, EachAnswersHelpAndSaysWhatIsWrongWithItsArguments) {
 }
 
 // A window that SDL would draw offscreen is seen by no one, while the game runs on for ever. The save folder
-// is made before the window, so that shows whose folder each program uses.
+// is made before the window, so that shows whose folder each program uses. A driver that draws nothing is no
+// display either when SDL_VIDEODRIVER, left over from other programs, asks for it.
 TEST(ProgramsTest, WithoutADisplayTheWindowedProgramsSaySoAndTheEditorLeavesThePlayersFolderAlone) {
   const ScratchFolder home;
   for (const char* program : {"orvane-editor", "orvane"}) {
-    const Outcome outcome = Start(program, home.path);
-    EXPECT_EQ(outcome.status, 1) << program;
-    EXPECT_THAT(outcome.output, HasSubstr("No display could be opened")) << program;
-    EXPECT_TRUE(Files::FolderExists(home / "orvane-editor"));
-    EXPECT_EQ(Files::FolderExists(home / "orvane"), program == std::string_view("orvane"))
-        << program << " made the player's folder, or the game did not";
+    for (const char* environment : {"", "SDL_VIDEODRIVER=offscreen", "SDL_VIDEODRIVER=dummy"}) {
+      const Outcome outcome = Start(program, home.path, environment);
+      EXPECT_EQ(outcome.status, 1) << program << " " << environment;
+      EXPECT_THAT(outcome.output, HasSubstr("No display could be opened")) << program << " " << environment;
+      EXPECT_TRUE(Files::FolderExists(home / "orvane-editor"));
+      EXPECT_EQ(Files::FolderExists(home / "orvane"), program == std::string_view("orvane"))
+          << program << " made the player's folder, or the game did not";
+    }
   }
 }
 
@@ -145,6 +148,29 @@ TEST(ProgramsTest, TheSaveFolderIsHeldForTheEnginesLifeOnly) {
   // A folder that cannot be made holds nothing back: the game plays on without saving.
   Files::WriteText(saves / "file", "");
   EXPECT_FALSE(FolderLock(saves / "file").IsHeld());
+}
+
+// A player who deletes the folder while the game runs gets it back at the next commit, without the lock file
+// that was held; a second copy started then must still be refused. One that took the new folder first keeps
+// it, and the first copy's commits wait.
+TEST(ProgramsTest, TheLockFollowsTheSaveFolderWhenItIsMadeAgain) {
+  const ScratchFolder saves;
+  Driver driver({.saves = saves.path, .launch = false});
+  std::filesystem::remove_all(saves.path);
+  Files::WriteText(saves / "PlayerData.bytes", "first");
+  ASSERT_TRUE(SaveFolder::Get().Commit());
+  EXPECT_THROW(FolderLock{saves.path}, FolderInUse);
+
+  std::filesystem::remove_all(saves.path);
+  {
+    const FolderLock second(saves.path);
+    Files::WriteText(saves / "PlayerData.bytes", "again");
+    EXPECT_FALSE(SaveFolder::Get().Commit());
+    EXPECT_FALSE(std::filesystem::exists(saves / "PlayerData.bytes"));
+  }
+  EXPECT_TRUE(SaveFolder::Get().Commit());
+  EXPECT_EQ(Files::ReadText(saves / "PlayerData.bytes"), "again");
+  EXPECT_THROW(FolderLock{saves.path}, FolderInUse);
 }
 
 // Running, and no zombie waiting for its parent.

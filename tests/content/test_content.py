@@ -141,6 +141,7 @@ class BuildTest(unittest.TestCase):
             (["sheet", "missing/sheet.png", "Dot"], "missing/sheet.png: cannot be written"),
             (["sheet", "sheet.unknown", "Dot"], "unknown file extension"),
             (["--assets", "Missing", "sheet", "sheet.png", "Dot"], "Missing: there is no such folder"),
+            (["build", "--output", "Assets/Tables/table.json"], "Assets/Tables/table.json: cannot be written"),
         ):
             with self.subTest(arguments):
                 command = [sys.executable, ROOT / "tools/content", "--assets", "Assets", "--cache", "cache", *arguments]

@@ -10,6 +10,7 @@
 #include "bench/Benchmark.h"
 #include "drive/Driver.h"
 #include "host/core/Console.h"
+#include "host/draw/Window.h"
 #include "host/tasks/Task.h"
 
 namespace orvane {
@@ -31,6 +32,7 @@ Task<> ExitAtStartScreen() {
   alarm(kLimitSeconds);
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
+  Window::AllowUnseen();
   Engine engine({.headless = false, .dataFolder = saves});
   Console::Get().SetMinimumLevel(LogLevel::Error);
   LaunchGame();

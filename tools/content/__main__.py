@@ -47,7 +47,11 @@ def main():
     if arguments.command == "publish":
         check_starts(package, arguments.game)
     if arguments.command in ("build", "publish"):
-        if package.write(arguments.output, arguments.host_version):
+        try:
+            changed = package.write(arguments.output, arguments.host_version)
+        except OSError as error:
+            raise ContentError(arguments.output, f"cannot be written: {error}") from None
+        if changed:
             print(f"{Package.NAME} {package.version()}: {len(package.assets)} assets in {len(package.files)} files")
     else:
         from content.contact import draw_contact_sheet

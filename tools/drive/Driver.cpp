@@ -5,6 +5,7 @@
 #include <charconv>
 #include <chrono>
 #include <ctime>
+#include <limits>
 #include <map>
 #include <ostream>
 
@@ -73,7 +74,9 @@ float DriveArguments::Number() {
 
 float DriveArguments::Seconds() {
   const float seconds = Number();
-  if (seconds < 0) throw DriveError(fmt::format("{} seconds cannot pass", seconds));
+  // Frames are counted in an int, which more than about a year of them would wrap to a negative count.
+  if (seconds < 0 || seconds * 60 > static_cast<float>(std::numeric_limits<int>::max()))
+    throw DriveError(fmt::format("{} seconds cannot pass", seconds));
   return seconds;
 }
 

@@ -24,8 +24,15 @@ class FolderLock {
   FolderLock& operator=(const FolderLock&) = delete;
 
   bool IsHeld() const { return m_Descriptor >= 0; }
+  // Holds the lock file that the folder has now, for a folder deleted and made again (or made writable)
+  // since; throws FolderInUse when another process took that one first.
+  void Renew();
 
  private:
+  // Opens and locks the folder's lock file: 0, or why it could not be locked.
+  int Take();
+
+  std::string m_Folder;
   int m_Descriptor = -1;
 };
 

@@ -17,6 +17,7 @@
 #include "host/core/Console.h"
 #include "host/device/Descriptor.h"
 #include "host/device/Digest.h"
+#include "host/device/FolderLock.h"
 
 namespace orvane {
 namespace {
@@ -158,7 +159,8 @@ void Replace(const std::string& path, bool keepsPrevious) {
 
 }  // namespace
 
-SaveFolder::SaveFolder(std::string folder) : m_Folder(fs::absolute(folder).lexically_normal()) {
+SaveFolder::SaveFolder(std::string folder, FolderLock* lock)
+    : m_Folder(fs::absolute(folder).lexically_normal()), m_Lock(lock) {
   while (m_Folder.size() > 1 && m_Folder.ends_with('/')) m_Folder.pop_back();
   try {
     Recover();
@@ -311,6 +313,8 @@ void SaveFolder::CommitOrThrow() {
   std::error_code error;
   fs::create_directories(m_Folder, error);
   if (error) Fail("create", m_Folder, error.value());
+  // A folder made again has lost the lock file, and another copy of the game may have started on it since.
+  if (m_Lock) m_Lock->Renew();
   // Keeps a second copy of the game from using the same temporary names at the same time.
   const Descriptor lock(m_Folder, O_RDONLY | O_DIRECTORY);
   if (lock.Number() >= 0) flock(lock.Number(), LOCK_EX);

@@ -12,6 +12,8 @@
 
 namespace orvane {
 
+class FolderLock;
+
 // The folder of the player's files, written one commit a frame. `Files` hands every write of a file directly
 // in it to `Stage`, and reads see what is staged. At the end of the frame all that is staged goes to disk
 // together: each new file and a second copy of it are written beside the old ones, with a record of what
@@ -24,8 +26,9 @@ class SaveFolder : public Service<SaveFolder> {
   // Rolls forward a commit that was cut short, removes the temporary files that one left behind, and checks
   // every file against the last commit's record: one that differs in any way comes back from its copy, and
   // only when no copy of the last commit is whole does the whole folder go back to the commit before. That
-  // restore is itself a commit. A file that cannot be opened is held, not restored.
-  explicit SaveFolder(std::string folder);
+  // restore is itself a commit. A file that cannot be opened is held, not restored. The lock, when given, is
+  // renewed before each commit that writes.
+  explicit SaveFolder(std::string folder, FolderLock* lock = nullptr);
   // Commits what is staged.
   ~SaveFolder();
 
@@ -99,6 +102,7 @@ class SaveFolder : public Service<SaveFolder> {
   void StageRestore(const std::string& name, Bytes bytes);
 
   std::string m_Folder;
+  FolderLock* m_Lock;
   std::map<std::string, Bytes> m_Staged;
   std::set<std::string> m_Held;
   // Staged as they were committed, so their previous generations stay as they are.

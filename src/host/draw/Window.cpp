@@ -23,6 +23,7 @@ static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) &&
               offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
 
 constexpr float kShareOfDisplay = 0.92f;  // leaves room for the title bar
+bool g_IsUnseenAllowed = false;
 
 std::runtime_error Failure(const char* what) {
   return std::runtime_error(fmt::format("Cannot {}: {}", what, SDL_GetError()));
@@ -62,15 +63,13 @@ Window::Window(const std::string& title, glm::ivec2 pictureSize, Kind kind)
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Failure("open the display");
-  // Without a display SDL falls back to drawing offscreen, where no one would see the game; only a benchmark
-  // asks for that by name.
+  // Without a display SDL falls back to drawing offscreen, where no one would see the game.
   const std::string_view driver = SDL_GetCurrentVideoDriver();
-  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-  if (visible && (driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+  if (visible && (driver == "offscreen" || driver == "dummy") && !g_IsUnseenAllowed) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw std::runtime_error(fmt::format(
-        "No display could be opened (the video driver is {}): set DISPLAY or WAYLAND_DISPLAY to one",
-        driver));
+        "No display could be opened (the video driver is {}): set DISPLAY or WAYLAND_DISPLAY to one{}",
+        driver, SDL_getenv("SDL_VIDEODRIVER") ? ", and unset SDL_VIDEODRIVER" : ""));
   }
 
   const glm::ivec2 size = visible ? FitToDisplay(pictureSize) : glm::ivec2(16);
@@ -94,6 +93,8 @@ Window::Window(const std::string& title, glm::ivec2 pictureSize, Kind kind)
     for (const int offset : {0, 1, 2, 0, 2, 3}) m_Indices.push_back(corner + offset);
   }
 }
+
+void Window::AllowUnseen() { g_IsUnseenAllowed = true; }
 
 Window::~Window() { Close(); }
 

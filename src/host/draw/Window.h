@@ -39,8 +39,11 @@ class Window {
   enum class Kind { Visible, Offscreen };
 
   // Throws std::runtime_error when there is no display or no graphics driver. A visible window is never
-  // drawn offscreen in its place, where it would run unseen.
+  // drawn offscreen in its place, where it would run unseen, unless AllowUnseen was called.
   Window(const std::string& title, glm::ivec2 pictureSize, Kind kind);
+  // For a benchmark that times the player's game on a machine without a display. SDL_VIDEODRIVER is no such
+  // leave, as it may be set for other programs.
+  static void AllowUnseen();
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
