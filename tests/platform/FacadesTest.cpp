@@ -364,6 +364,13 @@ TEST_F(FacadesTest, TheWeChatChecksAskTheirServices) {
 
   TouristLogin::LastReply() = {.data = TouristLoginRespData{.userId = 7}};
   server.On("/order/valid/7/paid", {R"({"code": 0, "data": {"goodsID": "x"}})"});
+  // The player's id goes only to https, or to loopback http where the setting allows it.
+  const size_t asked = server.Requests().size();
+  Await(wechat.IOSCheck("paid", success));
+  EXPECT_EQ(successes, 0);
+  EXPECT_EQ(server.Requests().size(), asked);
+  EXPECT_TRUE(Logged("'orderHost' is not https"));
+  Settings::Override("allowLoopbackHttp", "1");
   for (const char* requestId : {"paid", "../8/paid?"}) Await(wechat.IOSCheck(requestId, success));
   EXPECT_EQ(successes, 1);
   EXPECT_EQ(server.Requests().back().target, "/order/valid/7/..%2F8%2Fpaid%3F");

@@ -164,9 +164,15 @@ TEST_F(RealNameTest, TheChecksGoOnlyToAnHttpsAddress) {
   const struct {
     std::string address;
     const char* allowsLoopbackHttp;
-  } refused[] = {{server.Url(), "0"}, {"http://192.0.2.1", "1"}};
+  } refused[] = {{server.Url(), "0"}, {"http://192.0.2.1", "1"}, {"http://127.0.0.1:1@192.0.2.1", "1"}};
+  const auto refusals = [this] {
+    return std::ranges::count_if(driver->Log(), [](const std::string& line) {
+      return line.find("'realNameFreeHost' is not https") != std::string::npos;
+    });
+  };
   for (const auto& [address, allowsLoopbackHttp] : refused) {
     SCOPED_TRACE(address);
+    const auto before = refusals();
     Settings::Override("allowLoopbackHttp", allowsLoopbackHttp);
     Settings::Override("realNameFreeHost", address);
     Settings::Override("realNamePayHost", address);
@@ -174,6 +180,7 @@ TEST_F(RealNameTest, TheChecksGoOnlyToAnHttpsAddress) {
     Await(GameEntry::UI().GetUIForm<RealNameForm>()->StartConformPay({"张三", number}));
     EXPECT_THAT(driver->Run("until TipsForm\nprint TipsForm.contentText\ngone TipsForm"),
                 HasSubstr("网络连接失败"));
+    EXPECT_GT(refusals(), before);
   }
   EXPECT_TRUE(server.Requests().empty());
   EXPECT_FALSE(Record<LocalRealNameData>().IsRealName());

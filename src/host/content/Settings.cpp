@@ -50,6 +50,8 @@ bool IsLoopbackHttp(std::string_view address) {
   constexpr std::string_view kScheme = "http://";
   if (!Lowered(address.substr(0, kScheme.size())).starts_with(kScheme)) return false;
   const std::string_view rest = address.substr(kScheme.size());
+  // "http://127.0.0.1:1@example.com" goes to example.com.
+  if (rest.substr(0, rest.find_first_of("/?#")).find('@') != std::string_view::npos) return false;
   const std::string host =
       Lowered(rest.substr(0, rest.starts_with('[') ? rest.find(']') + 1 : rest.find_first_of(":/")));
   return host == "127.0.0.1" || host == "localhost" || host == "[::1]";

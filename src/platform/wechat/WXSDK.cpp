@@ -40,7 +40,8 @@ struct OrderData {
 
 Task<bool> IsOrderPaid(std::string requestId) {
   const int userId = TouristLogin::LastReply().value().data.value().userId;
-  const std::string url = Settings::Address(
+  // The user id goes with it, and the answer decides whether goods are given.
+  const std::string url = Settings::SecureAddress(
       "orderHost", fmt::format("/order/valid/{0}/{1}", userId, HttpRequest::Escape(requestId)));
   Log::Info("IOS支付校验接口：" + url);
   const HttpResponse response = co_await Http::Send(HttpRequest::Get(url));
