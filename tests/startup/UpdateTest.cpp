@@ -289,6 +289,8 @@ TEST_F(UpdateTest, AnUnhandledErrorBeforeTheLobbyRefusesTheUpdate) {
   Console::ReportUnhandled("the start screen", std::make_exception_ptr(std::runtime_error("no lobby")));
   EXPECT_TRUE(Loader().IsShowingStartError());
   EXPECT_EQ(Loader().errorMessage->GetText(), "更新的游戏资源无法加载，请重新启动游戏。");
+  // Past the start screen it still fails a driven run, as it did before the error screen came up there.
+  EXPECT_THROW(driver->Run("run 0.1"), DriveError);
   ExpectStartOnBuiltIn();
   EXPECT_TRUE(Logged("Version v2 was refused before"));
 }
