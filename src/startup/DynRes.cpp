@@ -45,6 +45,8 @@ void DynRes::OnCreate() {
   Console::Get().SetUnhandledHandler([self = Handle<DynRes>(this)](std::string_view reason) {
     if (!self) throw std::logic_error("the loader is gone");
     self->ShowStartError(reason);
+    // The game had started: the screen only says so, and the error stays unhandled for a driven run.
+    if (self->m_HasShownStartScreen) throw std::runtime_error(std::string(reason));
   });
   ReadSettings();
   m_FsmMgr
@@ -73,6 +75,7 @@ void DynRes::ShowStartError(std::string_view reason) {
 }
 
 void DynRes::OnStartScreenShown() {
+  m_HasShownStartScreen = true;
   if (!IsShowingStartError()) loadingWindow->SetActive(false);
 }
 

@@ -85,6 +85,7 @@ class DynRes final : public loader::FsmOwner<DynRes> {
   void ReadSettings();
 
   std::string m_CurLoadingFileName;
+  bool m_HasShownStartScreen = false;
   bool m_HasReachedLobby = false;
   std::vector<AssetRef<void>> m_LoadedAssets;
 };

@@ -15,6 +15,7 @@
 #include "host/scene/Scene.h"
 #include "host/ui/Image.h"
 #include "host/ui/Text.h"
+#include "playerdata/records/AllRecords.h"
 #include "playerdata/save/PlayerData.h"
 #include "playerdata/save/SaveFile.h"
 #include "startup/ContentHost.h"
@@ -288,6 +289,8 @@ TEST_F(UpdateTest, AnUnhandledErrorBeforeTheLobbyRefusesTheUpdate) {
   Console::ReportUnhandled("the start screen", std::make_exception_ptr(std::runtime_error("no lobby")));
   EXPECT_TRUE(Loader().IsShowingStartError());
   EXPECT_EQ(Loader().errorMessage->GetText(), "更新的游戏资源无法加载，请重新启动游戏。");
+  // Past the start screen it still fails a driven run, as it did before the error screen came up there.
+  EXPECT_THROW(driver->Run("run 0.1"), DriveError);
   ExpectStartOnBuiltIn();
   EXPECT_TRUE(Logged("Version v2 was refused before"));
 }
@@ -389,6 +392,59 @@ TEST_F(UpdateTest, TheStoredLevelNeverFallsWhenFewerLevelsAreMounted) {
   expectStartAt(builtInCount - 1);
   url = host.server.Url();
   expectStartAt(reached);
+}
+
+// The same for the stages of the chests, the collection task and an upgrade: a start on fewer rows writes
+// these records whole, and must write what was reached.
+TEST_F(UpdateTest, StagesThatOnlyAnUpdateHasAreNeverStoredLower) {
+  const std::string chestsFile = "levelkeydata_tblevelkey.json";
+  const std::string stagesFile = "collecttask_tbcollecttaskdata.json";
+  const std::string bombFile = "varyballleveldata_tbbombleveldata.json";
+  std::map<std::string, int> builtInCount;
+  std::string chestRows;
+  for (const std::string& file : {chestsFile, stagesFile, bombFile}) {
+    auto rows = nlohmann::json::parse(ContentHost::BuiltInText(file));
+    builtInCount[file] = static_cast<int>(rows.size());
+    rows.push_back(rows.back());
+    rows.back()["id"] = builtInCount[file];
+    host.Put(file, rows.dump());
+    if (file == chestsFile) chestRows = rows.dump();
+  }
+  PublishUpdate();
+  const auto chests = []() -> LocalLevelKeyData& { return UserDataManager::LocalData<LocalLevelKeyData>(); };
+  const auto stages = []() -> LocalCollectTaskData& {
+    return UserDataManager::LocalData<LocalCollectTaskData>();
+  };
+  const auto upgrades = []() -> LocalLevelUpData& { return UserDataManager::LocalData<LocalLevelUpData>(); };
+  const auto expectReached = [&](const char* when) {
+    SCOPED_TRACE(when);
+    EXPECT_EQ(chests().CurLevel(), builtInCount[chestsFile]);
+    EXPECT_EQ(stages().CurLevel(), builtInCount[stagesFile]);
+    EXPECT_EQ(upgrades().GetLevel(VaryBallType::Bomb), builtInCount[bombFile]);
+  };
+  ExpectStartOnUpdate();
+  chests().SetCurLevel(builtInCount[chestsFile]);
+  stages().SetCurLevel(builtInCount[stagesFile]);
+  while (upgrades().GetLevel(VaryBallType::Bomb) < builtInCount[bombFile])
+    upgrades().LevelUp(VaryBallType::Bomb);
+  expectReached("reached on the update");
+
+  url = LoopbackServer::DeadUrl();
+  Files::Delete(CacheFolder() + "/" + Digest::Sha256(chestRows));
+  ExpectStartOnBuiltIn();
+  // What a start on the built-in package plays, and what it writes.
+  EXPECT_EQ(chests().CurLevelNeedKeyCount(),
+            GlobalDataTable::Tables()->TbLevelKey->DataList().back().NeedKeyCount);
+  EXPECT_TRUE(stages().IsMaxLevel());
+  chests().SetTreasureChestKeyCount(chests().TreasureChestKeyCount() + 1);
+  stages().SetCurCollectCount(1);
+  upgrades().LevelUp(VaryBallType::Bomb);
+  upgrades().LevelUp(VaryBallType::Pause);
+  driver->Run("run 1");
+
+  url = host.server.Url();
+  ExpectStartOnUpdate();
+  expectReached("back on the update");
 }
 
 TEST_F(UpdateTest, ARetryGoesOnFromWhereTheBrokenOneEnded) {

@@ -9,24 +9,27 @@ const MapTable<CollectTaskData>& Stages() { return *GlobalDataTable::Tables()->T
 
 }  // namespace
 
-void LocalCollectTaskData::BringIntoRange() { m_CurLevel = Stages().ClampPosition(m_CurLevel); }
+// Only from below, as for the chests of the level keys.
+void LocalCollectTaskData::BringIntoRange() { m_CurLevel = std::max(m_CurLevel, 0); }
+
+int LocalCollectTaskData::CurLevel() const { return Stages().ClampPosition(m_CurLevel); }
 
 void LocalCollectTaskData::SetCurLevel(int level) {
   m_CurCollectCount -= MaxCount();
   Store(m_CurLevel, level);
 }
 
-bool LocalCollectTaskData::IsMaxLevel() const { return m_CurLevel + 1 == Stages().Count(); }
+bool LocalCollectTaskData::IsMaxLevel() const { return CurLevel() + 1 == Stages().Count(); }
 
 void LocalCollectTaskData::SetCurCollectCount(int count) {
   if (m_CurCollectCount < MaxCount()) Store(m_CurCollectCount, count);
 }
 
-int LocalCollectTaskData::MaxCount() const { return Stages().Get(m_CurLevel).CollectCount; }
+int LocalCollectTaskData::MaxCount() const { return Stages().Get(CurLevel()).CollectCount; }
 
-PropType LocalCollectTaskData::AwardType() const { return Stages().Get(m_CurLevel).Award.Type; }
+PropType LocalCollectTaskData::AwardType() const { return Stages().Get(CurLevel()).Award.Type; }
 
-int LocalCollectTaskData::AwardAmount() const { return Stages().Get(m_CurLevel).Award.Amount; }
+int LocalCollectTaskData::AwardAmount() const { return Stages().Get(CurLevel()).Award.Amount; }
 
 bool LocalCollectTaskData::HandleCollectTaskExpired() {
   const std::chrono::hours period(GlobalDataTable::Numbers().CollectTaskUpdateTime);

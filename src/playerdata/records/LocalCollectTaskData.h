@@ -11,7 +11,8 @@ class LocalCollectTaskData : public LocalData<LocalCollectTaskData> {
   void InitDefaults() { m_CurTaskStartTime = DateTime::Now(); }
   void BringIntoRange();
 
-  int CurLevel() const { return m_CurLevel; }
+  // Within the mounted stages.
+  int CurLevel() const;
   // What was collected beyond the old stage's target carries over.
   void SetCurLevel(int level);
   bool IsMaxLevel() const;

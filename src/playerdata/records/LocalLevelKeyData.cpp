@@ -13,21 +13,26 @@ const MapTable<LevelKey>& Chests() { return *GlobalDataTable::Tables()->TbLevelK
 
 }  // namespace
 
-void LocalLevelKeyData::BringIntoRange() { m_CurLevel = Chests().ClampPosition(m_CurLevel); }
+// Only from below: content with fewer chests than the save has reached limits what is opened, and the stored
+// stage stays for content that has them.
+void LocalLevelKeyData::BringIntoRange() { m_CurLevel = std::max(m_CurLevel, 0); }
+
+int LocalLevelKeyData::CurLevel() const { return Chests().ClampPosition(m_CurLevel); }
 
 int LocalLevelKeyData::CurLevelNeedKeyCount() const {
-  return Chests().DataList().at(m_CurLevel).NeedKeyCount;
+  return Chests().DataList().at(CurLevel()).NeedKeyCount;
 }
 
 void LocalLevelKeyData::GetAward() {
   if (!CanGet()) return Log::Error("没有足够的钥匙");
   // Built first: a faulty row must not cost the keys.
-  Awards awards = ToAwards(Chests().DataList().at(m_CurLevel).Awards);
+  const int stage = CurLevel();
+  Awards awards = ToAwards(Chests().DataList().at(stage).Awards);
   m_TreasureChestKeyCount -= CurLevelNeedKeyCount();
-  if (m_CurLevel + 1 == Chests().Count()) {
+  if (stage + 1 == Chests().Count()) {
     m_IsDone = true;
   } else {
-    ++m_CurLevel;
+    m_CurLevel = stage + 1;
   }
   UserDataManager::Award::GetAward(std::move(awards), false);
   GameEntry::Event().Fire(OnPropAmountChangeEventArgs::Create(PropType::TreasureChestKey));

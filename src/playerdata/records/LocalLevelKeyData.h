@@ -21,7 +21,8 @@ class LocalLevelKeyData : public LocalData<LocalLevelKeyData> {
 
   int TreasureChestKeyCount() const { return m_TreasureChestKeyCount; }
   void SetTreasureChestKeyCount(int value) { Store(m_TreasureChestKeyCount, value); }
-  int CurLevel() const { return m_CurLevel; }
+  // Within the mounted chests.
+  int CurLevel() const;
   void SetCurLevel(int value) { Store(m_CurLevel, value); }
   DateTime CurTaskStartTime() const { return m_CurTaskStartTime; }
   void SetCurTaskStartTime(DateTime value) { Store(m_CurTaskStartTime, value); }

@@ -17,12 +17,19 @@ void LocalLevelUpData::BringIntoRange() {
   for (const EnumMember& member : EnumMembers<VaryBallType>()) {
     const VaryBallType effect{member.value};
     int& level = m_LevelUpDic[effect];
-    if (effect != VaryBallType::None) level = Upgrades(effect).ClampPosition(level);
+    // Only from below: content with fewer rows limits the level in use, and the stored one stays.
+    if (effect != VaryBallType::None) level = std::max(level, 0);
   }
 }
 
+int LocalLevelUpData::GetLevel(VaryBallType effect) const {
+  const int level = m_LevelUpDic.At(effect);
+  return effect == VaryBallType::None ? level : Upgrades(effect).ClampPosition(level);
+}
+
 void LocalLevelUpData::LevelUp(VaryBallType effect) {
-  Store(m_LevelUpDic[effect], Upgrades(effect).ClampPosition(GetLevel(effect) + 1));
+  const int next = GetLevel(effect) + 1;
+  if (next < Upgrades(effect).Count()) Store(m_LevelUpDic[effect], next);
 }
 
 float LocalLevelUpData::GetVaryBallValue(VaryBallType effect) const {

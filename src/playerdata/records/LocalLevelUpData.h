@@ -11,7 +11,8 @@ class LocalLevelUpData : public LocalData<LocalLevelUpData> {
   void BringIntoRange();
 
   const OrderedMap<VaryBallType, int>& LevelUpDic() const { return m_LevelUpDic; }
-  int GetLevel(VaryBallType effect) const { return m_LevelUpDic.At(effect); }
+  // Within the mounted rows.
+  int GetLevel(VaryBallType effect) const;
   // Does nothing at the highest level.
   void LevelUp(VaryBallType effect);
   // The effect's seconds, or the bomb's radius, at the player's level.
