@@ -64,12 +64,14 @@ void DynRes::OnDestroy() { Console::Get().SetUnhandledHandler(nullptr); }
 
 void DynRes::ShowStartError(std::string_view reason) {
   if (IsShowingStartError()) return;
+  // An update is to blame: the next start falls back on what the game had.
+  const bool isUpdateRefused = package && package->RefuseVersionInUse(reason);
+  // Past the start screen the built-in content has nothing to fall back on, so the game goes on as it can.
+  if (m_HasShownStartScreen && !isUpdateRefused) return;
   Console::Error(fmt::format("游戏无法启动：{}", reason));
   loadingWindow->SetActive(true);
   progressBar->SetActive(false);
-  // An update is to blame: the next start falls back on what the game had.
-  if (package && package->RefuseVersionInUse(reason))
-    errorMessage->SetText("更新的游戏资源无法加载，请重新启动游戏。");
+  if (isUpdateRefused) errorMessage->SetText("更新的游戏资源无法加载，请重新启动游戏。");
   errorText->SetText(fmt::format("原因：{}", reason));
   errorWindow->SetActive(true);
 }

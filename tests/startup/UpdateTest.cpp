@@ -295,6 +295,17 @@ TEST_F(UpdateTest, AnUnhandledErrorBeforeTheLobbyRefusesTheUpdate) {
   EXPECT_TRUE(Logged("Version v2 was refused before"));
 }
 
+// On the built-in package there is nothing to fall back on, so past the start screen the game goes on as it
+// can.
+TEST_F(UpdateTest, AnUnhandledErrorBeforeTheLobbyOnTheBuiltInPackageLeavesTheGameOn) {
+  Restart(HostMode());
+  EXPECT_EQ(Content::Get().MountedPackage()->Version(), ContentHost::BuiltInVersion());
+  Console::ReportUnhandled("the start screen", std::make_exception_ptr(std::runtime_error("no lobby")));
+  EXPECT_FALSE(Loader().IsShowingStartError());
+  EXPECT_THROW(driver->Run("run 0.1"), DriveError);
+  ExpectStartOnBuiltIn();
+}
+
 // The update is dropped, and the next start is on the built-in package.
 TEST_F(UpdateTest, AnUpdateThatStillFailsToStartIsDroppedForTheNextStart) {
   PublishUpdateThatFailsToStart(host, "v2");
