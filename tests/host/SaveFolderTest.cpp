@@ -12,6 +12,7 @@
 #include "drive/ScratchFolder.h"
 #include "host/core/Console.h"
 #include "host/device/Files.h"
+#include "host/device/Preferences.h"
 #include "host/device/SaveFolder.h"
 
 namespace orvane {
@@ -324,6 +325,26 @@ TEST_F(SaveFolderTest, ARestoreKilledBeforeAnyOfItsFileOperationsLeavesNoFileMis
     ASSERT_EQ(WEXITSTATUS(status), 86);
   }
   EXPECT_GT(number, 10);
+}
+
+// A file that nothing whole is left of starts anew as an empty file, which its reader must take as never
+// written rather than as damage to be told of at every start.
+TEST_F(SaveFolderTest, PreferencesStartedAnewAreEmptyAndToldOfOnce) {
+  {
+    const SaveFolder saves(folder.path);
+    const Preferences preferences(folder.path);
+    Preferences::SetString("key", "value");
+  }
+  std::filesystem::remove(folder / "Preferences.json");
+  std::filesystem::remove(folder / "Preferences.json.copy");
+  for (const auto& notices :
+       {std::vector<std::string>{SaveFolder::kLostNotice}, std::vector<std::string>{}}) {
+    const SaveFolder saves(folder.path);
+    const Preferences preferences(folder.path);
+    EXPECT_FALSE(Preferences::HasKey("key"));
+    EXPECT_EQ(SaveFolder::TakeNotices(), notices);
+  }
+  EXPECT_FALSE(Files::Exists(folder / "Preferences.json.corrupt"));
 }
 
 }  // namespace
