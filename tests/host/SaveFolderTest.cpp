@@ -12,7 +12,9 @@
 #include "drive/ScratchFolder.h"
 #include "host/core/Console.h"
 #include "host/device/Files.h"
+#include "host/device/Preferences.h"
 #include "host/device/SaveFolder.h"
+#include "support/FilePermissionsHold.h"
 
 namespace orvane {
 namespace {
@@ -324,6 +326,51 @@ TEST_F(SaveFolderTest, ARestoreKilledBeforeAnyOfItsFileOperationsLeavesNoFileMis
     ASSERT_EQ(WEXITSTATUS(status), 86);
   }
   EXPECT_GT(number, 10);
+}
+
+// Its committed bytes are likely still in the copy, so the damaged file is neither started anew nor taken
+// back a commit until the copy can be read.
+TEST_F(SaveFolderTest, ADamagedFileWhoseCopyCannotBeOpenedIsLeftAsItIs) {
+  for (const Damage& damage : {kDamages[0], kDamages[3]}) {
+    SCOPED_TRACE(damage.name);
+    const ScratchFolder scratch;
+    CommitTwice(scratch.path);
+    damage.apply(scratch / "A.bytes");
+    const std::string damaged = Folder(scratch.path), copy = scratch / "A.bytes.copy";
+    std::filesystem::permissions(copy, std::filesystem::perms::none);
+    {
+      const FilePermissionsHold held;
+      const SaveFolder saves(scratch.path);
+      EXPECT_EQ(SaveFolder::TakeNotices(), std::vector<std::string>{SaveFolder::kCannotOpenNotice});
+    }
+    EXPECT_EQ(Folder(scratch.path), damaged);
+    EXPECT_FALSE(Files::Exists(scratch / "A.bytes.corrupt"));
+    std::filesystem::permissions(copy,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    const SaveFolder saves(scratch.path);
+    EXPECT_EQ(Folder(scratch.path), kNewest);
+    EXPECT_EQ(SaveFolder::TakeNotices(), std::vector<std::string>{SaveFolder::kRestoredNotice});
+  }
+}
+
+// A file that nothing whole is left of starts anew as an empty file, which its reader must take as never
+// written rather than as damage to be told of at every start.
+TEST_F(SaveFolderTest, PreferencesStartedAnewAreEmptyAndToldOfOnce) {
+  {
+    const SaveFolder saves(folder.path);
+    const Preferences preferences(folder.path);
+    Preferences::SetString("key", "value");
+  }
+  std::filesystem::remove(folder / "Preferences.json");
+  std::filesystem::remove(folder / "Preferences.json.copy");
+  for (const auto& notices :
+       {std::vector<std::string>{SaveFolder::kLostNotice}, std::vector<std::string>{}}) {
+    const SaveFolder saves(folder.path);
+    const Preferences preferences(folder.path);
+    EXPECT_FALSE(Preferences::HasKey("key"));
+    EXPECT_EQ(SaveFolder::TakeNotices(), notices);
+  }
+  EXPECT_FALSE(Files::Exists(folder / "Preferences.json.corrupt"));
 }
 
 }  // namespace

@@ -25,6 +25,8 @@ Preferences::Preferences(const std::string& folder) : m_Path(folder + "/Preferen
     SetAside(error.what());
     return;
   }
+  // An empty file is one that the save folder started anew, which holds nothing yet.
+  if (text.empty()) return;
   try {
     nlohmann::json::parse(text).get_to(m_Values);
   } catch (const std::exception& error) {

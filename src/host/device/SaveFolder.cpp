@@ -493,11 +493,17 @@ void SaveFolder::Check() {
     // A missing file reads as an empty one.
     const bool isWhole = look != Look::OtherSize && EntryOf(bytes) == entry;
     Bytes copied;
-    const bool isCopyWhole = Holds(CopyOf(path), entry, copied);
+    const Look copyLook = ReadFile(CopyOf(path), copied, entry.size);
+    const bool isCopyWhole = copyLook == Look::Read && EntryOf(copied) == entry;
     if (isWhole) {
       if (!isCopyWhole) m_CopiesDue.insert(name), m_HasNew = true;
     } else if (isCopyWhole) {
       fromCopies.emplace_back(name, std::move(copied));
+    } else if (copyLook == Look::Unopenable) {
+      // The committed bytes are likely in the copy, so the file is neither started anew nor taken back.
+      Console::Error(fmt::format("存档无法打开，保持原样：{}", CopyOf(path)));
+      Hold(path);
+      Tell(kCannotOpenNotice);
     } else {
       lost.push_back(name);
     }
