@@ -424,6 +424,15 @@ TEST_F(EntryTest, AnOfferThatOpensOrClosesDuringAVisitShowsSoOnItsButtonBadgeAnd
   EXPECT_FALSE(Shows("LobbyForm.todayGiftBtn"));
   EXPECT_EQ(badge(), "PackGift_1");
   EXPECT_EQ(FrontForm(), "TodayGiftForm");
+
+  // The bank's period ends while its pop-up shows.
+  DismissPopUps();
+  PiggyBank::Record().SetShowTime(DateTime::Now() - hours(LocalPiggyBankData::kShowingTime) + 2500ms);
+  Tap("LobbyForm.piggyBankBtn");
+  ASSERT_LT(DateTime::Now(), PiggyBank::EndTime());
+  EXPECT_EQ(TextOf("PiggyBankForm.remainTimeText"), "00:00:02");
+  Run("run 3");
+  EXPECT_EQ(TextOf("PiggyBankForm.remainTimeText"), Countdown::kEnded);
 }
 
 TEST_F(EntryTest, TheBanksLastChanceComesOnlyForCoinsThatCanBeBoughtAndSaysWhatItHolds) {

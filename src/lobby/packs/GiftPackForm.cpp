@@ -46,8 +46,7 @@ Routine GiftPackForm::AwaitNextWindow() {
 }
 
 Routine GiftPackForm::StartCountDown(DateTime lockTime) {
-  co_await Countdown::Until(m_RemainTimeText, lockTime);
-  m_RemainTimeText->SetText(Countdown::kEnded);
+  co_await Countdown::UntilEnded(m_RemainTimeText, lockTime);
   GameEntry::Event().Fire(ShopRefreshEventArgs::Create());
   Close();
 }

@@ -54,7 +54,7 @@ void PiggyBankForm::OnOpen(const UserData& userData) {
     Record().SetIsEndPopUp(true);
     remainTimeText->SetText(Countdown::kEnded);
   } else {
-    Countdown::Until(remainTimeText, PiggyBank::EndTime());
+    Countdown::UntilEnded(remainTimeText, PiggyBank::EndTime());
   }
   infoPlate->Hide();
   ShowBank();

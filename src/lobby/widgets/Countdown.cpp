@@ -44,6 +44,11 @@ Routine Until(Text* label, DateTime end) {
   }
 }
 
+Routine UntilEnded(Text* label, DateTime end) {
+  co_await Until(label, end);
+  label->SetText(kEnded);
+}
+
 }  // namespace Countdown
 
 }  // namespace orvane

@@ -22,6 +22,8 @@ std::string Minutes(TimeSpan left);
 
 // Writes the words into the label each second, until the end has come or the label is hidden.
 Routine Until(Text* label, DateTime end);
+// The same, and then says that the offer has ended.
+Routine UntilEnded(Text* label, DateTime end);
 
 inline constexpr float kTickSeconds = 1;
 inline constexpr char kEnded[] = "已结束";
