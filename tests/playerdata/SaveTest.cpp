@@ -336,6 +336,8 @@ TEST_F(SaveTest, StagesBeyondTheirTablesAreBroughtIntoRange) {
   EXPECT_EQ(Record<LocalLevelUpData>().GetVaryBallValue(VaryBallType::Pause),
             tables.TbPauseLevelData->DataList().back().LevelData.Value);
   EXPECT_EQ(Record<LocalLevelUpData>().GetLevel(VaryBallType::Bomb), 1);
+  // Kept for content that has the rows.
+  EXPECT_EQ(Record<LocalLevelUpData>().LevelUpDic().At(VaryBallType::Pause), 9999);
 }
 
 TEST_F(SaveTest, TheGameKeepsTheValuesOfAnotherWritersFiles) {
