@@ -5,6 +5,7 @@
 #include "host/tasks/Waits.h"
 #include "playerdata/online/PlayerDataOnlineAsync.h"
 #include "playerdata/online/TouristLogin.h"
+#include "playerdata/records/StoredStage.h"
 #include "playerdata/save/PlayerData.h"
 #include "playerdata/save/SaveFile.h"
 #include "playerdata/save/TakenCloudCopy.h"
@@ -32,9 +33,8 @@ bool IsNewer(const PlayerData& cloud, const PlayerData& local) {
 }
 
 void TakeSave(PlayerData save) {
-  // Never lower than it is: content with fewer levels only limits what is played (Data::UserCurLevel).
-  int& level = save.GameData.UserCurLevel;
-  level = std::max(level, 0);
+  // Content with fewer levels only limits what is played (Data::UserCurLevel).
+  StoredStage::BringIntoRange(save.GameData.UserCurLevel);
   *s_Save = std::move(save);
 }
 

@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -270,8 +271,16 @@ TEST_F(SaveTest, DamagedPassRewardsAreSetAsideAndNeverGrantedAgain) {
   EXPECT_TRUE(Files::Exists(saves / "PassRewards.json.corrupt"));
 }
 
+// The most that a pass gives is what the hardest level gives, doubled by an advert.
 TEST_F(SaveTest, PendingPassRewardsFromAnotherWriterGiveNoMoreThanAPassCan) {
   LoadSave();
+  int mostCoins = 0;
+  for (const LevelsData& level : GlobalDataTable::Tables()->TbLevelsData->DataList())
+    mostCoins =
+        std::max(mostCoins, PassRewards::ForLevel(level).At(PropType::Coin) * PassRewards::kAdvertFactor);
+  ASSERT_GT(mostCoins,
+            PassRewards::ForLevel(GlobalDataTable::Tables()->TbLevelsData->Get(0)).At(PropType::Coin));
+
   Files::WriteText(
       saves / "PassRewards.json",
       R"({"awards": [[1, 2147483647], [1, 7], [3, 5], [9, -40]], "piggyBankCoins": 2147483647})");
@@ -279,12 +288,21 @@ TEST_F(SaveTest, PendingPassRewardsFromAnotherWriterGiveNoMoreThanAPassCan) {
   Restart();
   const auto pending = PassRewards::Read();
   ASSERT_TRUE(pending);
-  EXPECT_GT(pending->awards.At(PropType::Coin), 0);
-  EXPECT_LT(pending->awards.At(PropType::Coin), 10'000);
+  EXPECT_EQ(pending->awards.At(PropType::Coin), mostCoins);
   EXPECT_FALSE(pending->awards.Contains(PropType::Ice));
-  for (const auto& [type, amount] : pending->awards) EXPECT_GE(amount, 0);
-  EXPECT_GT(pending->piggyBankCoins, 0);
-  EXPECT_LE(pending->piggyBankCoins, LocalPiggyBankData::MostPassCoins());
+  EXPECT_EQ(pending->awards.At(static_cast<PropType>(9)), 0);
+  EXPECT_EQ(pending->piggyBankCoins, LocalPiggyBankData::MostPassCoins());
+
+  const struct {
+    int stored, read;
+  } cases[] = {{mostCoins, mostCoins}, {mostCoins - 1, mostCoins - 1}, {mostCoins + 1, mostCoins}, {-1, 0}};
+  for (const auto& [stored, read] : cases) {
+    Files::WriteText(saves / "PassRewards.json",
+                     R"({"awards": [[1, )" + std::to_string(stored) + R"(]], "piggyBankCoins": 0})");
+    const auto coins = PassRewards::Read();
+    ASSERT_TRUE(coins);
+    EXPECT_EQ(coins->awards.At(PropType::Coin), read) << "stored " << stored;
+  }
 }
 
 // What it costs the start is the benchmark's cold_start_huge_record_s.
@@ -318,6 +336,8 @@ TEST_F(SaveTest, StagesBeyondTheirTablesAreBroughtIntoRange) {
   EXPECT_EQ(Record<LocalLevelUpData>().GetVaryBallValue(VaryBallType::Pause),
             tables.TbPauseLevelData->DataList().back().LevelData.Value);
   EXPECT_EQ(Record<LocalLevelUpData>().GetLevel(VaryBallType::Bomb), 1);
+  // Kept for content that has the rows.
+  EXPECT_EQ(Record<LocalLevelUpData>().LevelUpDic().At(VaryBallType::Pause), 9999);
 }
 
 TEST_F(SaveTest, TheGameKeepsTheValuesOfAnotherWritersFiles) {

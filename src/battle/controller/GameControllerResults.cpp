@@ -221,13 +221,7 @@ void GameController::StorePassRewards() const {
       {PassLevelAwards(), UserDataManager::LocalData<LocalPiggyBankData>().GetPiggyBankPassCoin()});
 }
 
-Awards GameController::PassLevelAwards() const {
-  Awards awards;
-  const int stepsAboveNormal = static_cast<int>(levelsData->LevelDifficulty) - 1;
-  for (const LevelAwardBaseData& award : GlobalDataTable::Numbers().PassLevelBaseAward)
-    awards.Add(award.Type, award.BaseAmount + award.Weight * stepsAboveNormal);
-  return awards;
-}
+Awards GameController::PassLevelAwards() const { return PassRewards::ForLevel(*levelsData); }
 
 int GameController::ReviveSteps() const { return ReviveTimes == 1 ? kFirstReviveSteps : kLaterReviveSteps; }
 

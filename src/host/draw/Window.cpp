@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "host/core/Console.h"
+#include "host/draw/Display.h"
 
 namespace orvane {
 
@@ -63,9 +64,8 @@ Window::Window(const std::string& title, glm::ivec2 pictureSize, Kind kind)
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Failure("open the display");
-  // Without a display SDL falls back to drawing offscreen, where no one would see the game.
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  if (visible && (driver == "offscreen" || driver == "dummy") && !g_IsUnseenAllowed) {
+  if (visible && !IsRealDisplay() && !g_IsUnseenAllowed) {
+    const std::string driver = SDL_GetCurrentVideoDriver();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw std::runtime_error(fmt::format(
         "No display could be opened (the video driver is {}): set DISPLAY or WAYLAND_DISPLAY to one{}",

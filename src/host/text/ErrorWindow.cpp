@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <memory>
-#include <string_view>
 
+#include "host/draw/Display.h"
 #include "host/text/Font.h"
 
 namespace orvane {
@@ -21,11 +21,6 @@ constexpr const char* kButtonText = "确定";
 template <class T, void (*Free)(T*)>
 using Owned = std::unique_ptr<T, std::integral_constant<decltype(Free), Free>>;
 using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
-
-bool IsDisplay() {
-  const char* driver = SDL_GetCurrentVideoDriver();
-  return driver && std::string_view(driver) != "offscreen" && std::string_view(driver) != "dummy";
-}
 
 void Draw(SDL_Window* window, const SDL_Surface& text, const SDL_Surface& label, const SDL_Rect& button) {
   SDL_Surface* screen = SDL_GetWindowSurface(window);
@@ -61,7 +56,7 @@ bool ShowErrorWindow(const std::string& title, const std::string& text) {
   SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   bool isShown = false;
-  if (IsDisplay() && TTF_Init() == 0) {
+  if (IsRealDisplay() && TTF_Init() == 0) {
     if (TTF_Font* font = TTF_OpenFontIndex(Font::kFile, kTextSize, Font::kSimplifiedChineseFace)) {
       const Surface body(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), kInk, kWrapWidth));
       const Surface label(TTF_RenderUTF8_Blended(font, kButtonText, kButtonInk));

@@ -16,13 +16,10 @@ std::string PathOf() { return FileUtil::FileRoot() + "/PassRewards.json"; }
 
 // The most of each prop that one pass can give, doubled by an advert: another writer's file grants no more.
 std::map<PropType, int> MostAwards() {
-  const Tables& tables = *GlobalDataTable::Tables();
-  int steps = 0;
-  for (const LevelsData& level : tables.TbLevelsData->DataList())
-    steps = std::max(steps, static_cast<int>(level.LevelDifficulty) - 1);
   std::map<PropType, int> most;
-  for (const LevelAwardBaseData& award : GlobalDataTable::Numbers().PassLevelBaseAward)
-    most[award.Type] = std::max(most[award.Type], (award.BaseAmount + award.Weight * steps) * kAdvertFactor);
+  for (const LevelsData& level : GlobalDataTable::Tables()->TbLevelsData->DataList())
+    for (const auto& [type, amount] : ForLevel(level))
+      most[type] = std::max(most[type], amount * kAdvertFactor);
   return most;
 }
 
@@ -41,6 +38,14 @@ Pending Parse(const Bytes& bytes) {
 }
 
 }  // namespace
+
+Awards ForLevel(const LevelsData& level) {
+  Awards awards;
+  const int stepsAboveNormal = static_cast<int>(level.LevelDifficulty) - 1;
+  for (const LevelAwardBaseData& award : GlobalDataTable::Numbers().PassLevelBaseAward)
+    awards.Add(award.Type, award.BaseAmount + award.Weight * stepsAboveNormal);
+  return awards;
+}
 
 void Store(const Pending& pending) {
   nlohmann::json awards = nlohmann::json::array();

@@ -6,6 +6,8 @@
 
 namespace orvane {
 
+struct LevelsData;
+
 // The rewards of a passed level, kept in their own small file of the save folder from the frame that advances
 // the level until the lobby grants them, so that no quit or crash loses or repeats them. The record files
 // keep their format, which an outside reader shares.
@@ -13,6 +15,10 @@ namespace PassRewards {
 
 // What watching an advert multiplies a pass's awards by.
 constexpr int kAdvertFactor = 2;
+
+// What passing the level gives before an advert: the game grants it, and a stored file is bounded by the most
+// that any level of the table gives.
+Awards ForLevel(const LevelsData& level);
 
 struct Pending {
   Awards awards;

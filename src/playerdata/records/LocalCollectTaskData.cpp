@@ -1,6 +1,7 @@
 #include "playerdata/records/LocalCollectTaskData.h"
 
 #include "config/GlobalDataTable.h"
+#include "playerdata/records/StoredStage.h"
 
 namespace orvane {
 namespace {
@@ -9,10 +10,9 @@ const MapTable<CollectTaskData>& Stages() { return *GlobalDataTable::Tables()->T
 
 }  // namespace
 
-// Only from below, as for the chests of the level keys.
-void LocalCollectTaskData::BringIntoRange() { m_CurLevel = std::max(m_CurLevel, 0); }
+void LocalCollectTaskData::BringIntoRange() { StoredStage::BringIntoRange(m_CurLevel); }
 
-int LocalCollectTaskData::CurLevel() const { return Stages().ClampPosition(m_CurLevel); }
+int LocalCollectTaskData::CurLevel() const { return StoredStage::InUse(m_CurLevel, Stages()); }
 
 void LocalCollectTaskData::SetCurLevel(int level) {
   m_CurCollectCount -= MaxCount();

@@ -5,6 +5,7 @@
 #include "framework/events/EventComponent.h"
 #include "framework/events/GameEvents.h"
 #include "framework/log/Log.h"
+#include "playerdata/records/StoredStage.h"
 
 namespace orvane {
 namespace {
@@ -13,11 +14,9 @@ const MapTable<LevelKey>& Chests() { return *GlobalDataTable::Tables()->TbLevelK
 
 }  // namespace
 
-// Only from below: content with fewer chests than the save has reached limits what is opened, and the stored
-// stage stays for content that has them.
-void LocalLevelKeyData::BringIntoRange() { m_CurLevel = std::max(m_CurLevel, 0); }
+void LocalLevelKeyData::BringIntoRange() { StoredStage::BringIntoRange(m_CurLevel); }
 
-int LocalLevelKeyData::CurLevel() const { return Chests().ClampPosition(m_CurLevel); }
+int LocalLevelKeyData::CurLevel() const { return StoredStage::InUse(m_CurLevel, Chests()); }
 
 int LocalLevelKeyData::CurLevelNeedKeyCount() const {
   return Chests().DataList().at(CurLevel()).NeedKeyCount;

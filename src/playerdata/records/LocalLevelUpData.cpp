@@ -1,6 +1,7 @@
 #include "playerdata/records/LocalLevelUpData.h"
 
 #include "config/GlobalDataTable.h"
+#include "playerdata/records/StoredStage.h"
 
 namespace orvane {
 namespace {
@@ -17,14 +18,13 @@ void LocalLevelUpData::BringIntoRange() {
   for (const EnumMember& member : EnumMembers<VaryBallType>()) {
     const VaryBallType effect{member.value};
     int& level = m_LevelUpDic[effect];
-    // Only from below: content with fewer rows limits the level in use, and the stored one stays.
-    if (effect != VaryBallType::None) level = std::max(level, 0);
+    if (effect != VaryBallType::None) StoredStage::BringIntoRange(level);
   }
 }
 
 int LocalLevelUpData::GetLevel(VaryBallType effect) const {
   const int level = m_LevelUpDic.At(effect);
-  return effect == VaryBallType::None ? level : Upgrades(effect).ClampPosition(level);
+  return effect == VaryBallType::None ? level : StoredStage::InUse(level, Upgrades(effect));
 }
 
 void LocalLevelUpData::LevelUp(VaryBallType effect) {
