@@ -77,6 +77,15 @@ void GamePathManager::FixedUpdate() {
     KeepClearOfBallBehind(*ball);
     ball->UpdatePos();
   }
+  if (IsAtHole()) GameController::Ins()->GameOver(GameOverType::BallOverPath);
+}
+
+// In whatever state it is: a ball pushed ahead for a shot, or knocked forwards, is in the hole all the same.
+// A shot still gliding in has no place on the track yet; stones leave by the hole.
+bool GamePathManager::IsAtHole() const {
+  const BallBase* ball = allBalls.Front();
+  while (ball && (ball->Type() == BallType::Stone || !ball->IsStartMove)) ball = ball->Behind();
+  return ball && ball->Pos >= ball->PathLength();
 }
 
 Task<> GamePathManager::BallInitBallEnter() {
