@@ -27,11 +27,13 @@ bool FeedsIn(GameState state) {
          state == GameState::InitBallEnter;
 }
 
-// Balls in different states move each by itself, and would overlap in the step in which they meet.
+// Balls in different states move each by itself, and would overlap in the step in which they meet. A ball
+// pushed faster than its own speed (one rushing in to open a slot meets a segment rolling back) pushes the
+// next as far, so that the segment moves as one.
 void KeepClearOfBallBehind(BallBase& ball) {
   const BallBase* behind = ball.Behind();
   if (behind && behind->IsStartMove && ball.IsStartMove && ball.Pos < behind->Pos + BallBase::kSpacing)
-    ball.MoveWith(*behind, behind->Pos + BallBase::kSpacing);
+    ball.MoveWith(*behind, behind->Pos + BallBase::kSpacing, std::abs(behind->StepTravel()));
 }
 
 }  // namespace
