@@ -157,6 +157,15 @@ TEST_F(BooksTest, ARewardWaitingWhenTheLobbyClosesIsShownInTheNextLobby) {
   EXPECT_THAT(DismissPopUps(), testing::Contains("GetAwardForm"));
 }
 
+// Seconds as the level's clock writes them, and the bomb's range as a share of where it starts.
+TEST_F(BooksTest, EachUpgradeShowsItsGainWithItsUnit) {
+  Enter();
+  Tap("LevelUpTab");
+  const char* gains[] = {"+0.50s", "+0.30s", "+0.20s", "+8%"};
+  for (int row = 0; row < 4; ++row)
+    EXPECT_EQ(TextOf(fmt::format("LevelUpPlate.levelUpItemList[{}].improveText", row)), gains[row]);
+}
+
 TEST_F(BooksTest, CoinsBuyUpgradesAndEnergyToTheLastCoin) {
   Enter();
   Tap("LevelUpTab");
