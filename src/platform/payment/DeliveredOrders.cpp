@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/storage/FileUtil.h"
+#include "host/core/PerRun.h"
 #include "host/device/Digest.h"
 #include "playerdata/save/SaveFile.h"
 
@@ -63,16 +64,16 @@ struct Known {
   Bytes bytes;
   Ledger ledger;
 };
-Known s_Known;
+PerRun<Known> s_Known;
 
 // The save folder brings a damaged file back as last committed.
 Ledger Read() {
   Bytes bytes = SaveFile::ReadChecked(Path(), [](const Bytes& read) {
-    if (read != s_Known.bytes) Parse(read);
+    if (read != s_Known->bytes) Parse(read);
   });
   if (bytes.empty()) return {};
-  if (Path() != s_Known.path || bytes != s_Known.bytes) s_Known = {Path(), bytes, Parse(bytes)};
-  return s_Known.ledger;
+  if (Path() != s_Known->path || bytes != s_Known->bytes) *s_Known = {Path(), bytes, Parse(bytes)};
+  return s_Known->ledger;
 }
 
 void Write(Ledger ledger) {
@@ -87,7 +88,7 @@ void Write(Ledger ledger) {
   if (!ledger.older.empty()) json["older"] = ledger.older;
   const std::string text = json.dump();
   FileUtil::WriteAllBytes(Path(), AsBytes(text));
-  s_Known = {Path(), Bytes(AsBytes(text).begin(), AsBytes(text).end()), std::move(ledger)};
+  *s_Known = {Path(), Bytes(AsBytes(text).begin(), AsBytes(text).end()), std::move(ledger)};
 }
 
 }  // namespace
