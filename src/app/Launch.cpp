@@ -5,6 +5,7 @@
 #include <random>
 
 #include "host/content/Template.h"
+#include "host/core/CommandLine.h"
 #include "host/core/Console.h"
 #include "host/device/FolderLock.h"
 #include "host/engine/Engine.h"
@@ -15,13 +16,13 @@
 namespace orvane {
 namespace {
 
-void PrintUsage(std::FILE* stream, std::string_view program, bool editor) {
-  fmt::print(stream,
-             "usage: {} [--wide]\n"
-             "{} in a window. Saves and preferences are in $XDG_DATA_HOME/{}.\n"
-             "  --wide  lays the screen out at 900x1600 in place of 720x1600\n",
-             program, editor ? "The game with its level editor" : "Plays the game",
-             editor ? "orvane-editor" : "orvane");
+std::string Usage(std::string_view program, bool editor) {
+  return fmt::format(
+      "usage: {} [--wide]\n"
+      "{} in a window. Saves and preferences are in $XDG_DATA_HOME/{}.\n"
+      "  --wide  lays the screen out at 900x1600 in place of 720x1600\n",
+      program, editor ? "The game with its level editor" : "Plays the game",
+      editor ? "orvane-editor" : "orvane");
 }
 
 }  // namespace
@@ -41,18 +42,10 @@ int RunInWindow(int argc, char** argv, bool editor) {
                           .editor = editor,
                           .title = editor ? "Orvane Editor" : "Orvane",
                           .seed = std::random_device()()};
-  for (const std::string_view argument : std::span(argv, argc).subspan(1)) {
-    if (argument == "--help") {
-      PrintUsage(stdout, argv[0], editor);
-      return 0;
-    }
-    if (argument != "--wide") {
-      fmt::print(stderr, "{}: there is no option {}\n", argv[0], argument);
-      PrintUsage(stderr, argv[0], editor);
-      return 2;
-    }
-    options.screenSize = {900, 1600};
-  }
+  const CommandLine::Outcome read = CommandLine(argv[0], Usage(argv[0], editor))
+                                        .Flag("--wide", [&] { options.screenSize = {900, 1600}; })
+                                        .Read(argc, argv);
+  if (read.exitCode >= 0) return read.exitCode;
 
   try {
     Engine engine(options);

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <span>
 #include <thread>
 
 #include "drive/Driver.h"
@@ -65,24 +66,42 @@ TEST(ProgramsTest, EachAnswersHelpAndSaysWhatIsWrongWithItsArguments) {
     std::string says;
   } cases[] = {
       {"orvane --help", 0, "usage: ./orvane [--wide]"},
+      {"orvane -h", 0, "usage: ./orvane [--wide]"},
       {"orvane-editor --help", 0, "$XDG_DATA_HOME/orvane-editor"},
+      {"orvane-editor -h", 0, "$XDG_DATA_HOME/orvane-editor"},
       {"orvane --fullscreen", 2, "there is no option --fullscreen"},
+      {"orvane --wide extra", 2, "extra: not an option"},
       {"orvane-drive --help", 0, "usage: orvane-drive"},
+      {"orvane-drive -h", 0, "usage: orvane-drive"},
       {"orvane-drive --seed x -", 2, "--seed x: not a whole number"},
+      {"orvane-drive --seed", 2, "--seed has no value"},
       {"orvane-drive --size 10 -", 2, "--size 10: not WIDTHxHEIGHT"},
-      {"orvane-drive --saves", 2, "a script is missing"},
+      {"orvane-drive --saves", 2, "--saves has no value"},
+      {"orvane-drive --bare", 2, "a script is missing"},
+      {"orvane-drive - -", 2, "-: a script was given already"},
+      {"orvane-drive --set playMode=abc -", 2, "--set playMode abc: not one of 0, 1, 2"},
+      {"orvane-drive --channel ios -", 2, "--channel ios: neither default nor android"},
       {"orvane-drive --set noSuchKey=1 " + scratch / "script", 1,
        "--set noSuchKey: Assets/Settings.json has no"},
       {"orvane-drive " + scratch.path, 1, scratch.path + " is a folder, not a script"},
       {"orvane-autoplay --help", 0, "usage: orvane-autoplay"},
+      {"orvane-autoplay -h", 0, "usage: orvane-autoplay"},
       {"orvane-autoplay --levels abc", 2, "--levels abc: not A-B"},
       {"orvane-autoplay --levels -1-3", 2, "--levels -1-3: not A-B"},
       {"orvane-autoplay --levels 3-1", 2, "the last level comes before the first"},
+      {"orvane-autoplay --levels 9999", 2, "--levels 9999-9999: there is no level in that range"},
       {"orvane-autoplay --seed x", 2, "--seed x: not a whole number from 0"},
       {"orvane-autoplay --runs 0", 2, "--runs 0: not a whole number from 1"},
       {"orvane-autoplay --runs", 2, "--runs has no value"},
+      {"orvane-autoplay --jobs 0", 2, "--jobs 0: not a whole number from 1"},
+      {"orvane-autoplay --jobs 100000", 2, "--jobs 100000: more than the"},
+      {"orvane-autoplay --player pro", 2, "--player pro: neither bot nor random"},
       {"orvane-bench --help", 0, "  sim_speed\n"},
-      {"orvane-bench --fast", 1, "there is no figure --fast\nusage: orvane-bench"},
+      {"orvane-bench -h", 0, "  sim_speed\n"},
+      {"orvane-bench --fast", 2, "there is no option --fast\nusage: orvane-bench"},
+      {"orvane-bench fast", 2, "there is no figure fast\nusage: orvane-bench"},
+      {"orvane-fuzz-streams --help", 0, "usage: orvane-fuzz-streams"},
+      {"orvane-fuzz-streams -h", 0, "usage: orvane-fuzz-streams"},
   };
   for (const auto& [line, status, says] : cases) {
     const Outcome outcome = Start(line, scratch.path);
@@ -180,31 +199,45 @@ bool IsRunning(pid_t process) {
   return stat >> skipped >> skipped >> state && state != "Z";
 }
 
-TEST(ProgramsTest, TheBotsWorkersEndWithThePlayer) {
-  const std::string program = Device::ProgramFolder() + "/orvane-autoplay";
-  const char* arguments[] = {program.c_str(), "--levels", "0", "--runs", "100000", "--jobs", "2", nullptr};
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  pid_t player = 0;
-  ASSERT_EQ(posix_spawn(&player, arguments[0], &actions, nullptr, const_cast<char**>(arguments), environ), 0);
-  posix_spawn_file_actions_destroy(&actions);
+// The children that the bot and the bench fork end with them, however they are stopped.
+TEST(ProgramsTest, ForkedWorkersEndWithTheProgramThatMadeThem) {
+  const struct {
+    std::vector<std::string> line;
+    size_t workers;
+  } cases[] = {{{"orvane-autoplay", "--levels", "0", "--runs", "100000", "--jobs", "2"}, 2},
+               {{"orvane-bench", "chain_overlaps"}, 1}};
+  for (const auto& [line, workerCount] : cases) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+      SCOPED_TRACE(fmt::format("{} on signal {}", line.front(), signal));
+      const std::string program = Device::ProgramFolder() + "/" + line.front();
+      std::vector<char*> arguments{const_cast<char*>(program.c_str())};
+      for (const std::string& word : std::span(line).subspan(1))
+        arguments.push_back(const_cast<char*>(word.c_str()));
+      arguments.push_back(nullptr);
+      posix_spawn_file_actions_t actions;
+      posix_spawn_file_actions_init(&actions);
+      posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+      pid_t parent = 0;
+      ASSERT_EQ(posix_spawn(&parent, arguments[0], &actions, nullptr, arguments.data(), environ), 0);
+      posix_spawn_file_actions_destroy(&actions);
 
-  std::vector<pid_t> workers;
-  for (int wait = 0; workers.size() < 2 && wait < 600; ++wait) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    std::ifstream children(fmt::format("/proc/{0}/task/{0}/children", player));
-    workers.clear();
-    for (pid_t child = 0; children >> child;) workers.push_back(child);
-  }
-  kill(player, SIGTERM);
-  waitpid(player, nullptr, 0);
-  ASSERT_EQ(workers.size(), 2);
-  for (const pid_t worker : workers) {
-    for (int wait = 0; IsRunning(worker) && wait < 200; ++wait)
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_FALSE(IsRunning(worker)) << worker;
-    if (IsRunning(worker)) kill(worker, SIGKILL);
+      std::vector<pid_t> workers;
+      for (int wait = 0; workers.size() < workerCount && wait < 600; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::ifstream children(fmt::format("/proc/{0}/task/{0}/children", parent));
+        workers.clear();
+        for (pid_t child = 0; children >> child;) workers.push_back(child);
+      }
+      kill(parent, signal);
+      waitpid(parent, nullptr, 0);
+      ASSERT_EQ(workers.size(), workerCount);
+      for (const pid_t worker : workers) {
+        for (int wait = 0; IsRunning(worker) && wait < 200; ++wait)
+          std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_FALSE(IsRunning(worker)) << worker;
+        if (IsRunning(worker)) kill(worker, SIGKILL);
+      }
+    }
   }
 }
 

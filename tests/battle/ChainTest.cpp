@@ -198,6 +198,29 @@ TEST_F(ChainTest, AShotSettlesThoughTheBallItHitIsClearedMeanwhile) {
   CheckBoard();
 }
 
+// The front ball makes room for a shot right by the hole: it is pushed in, and the level is lost in that
+// step, not once the shot has stopped waiting for room that can never open.
+TEST_F(ChainTest, AFrontBallPushedIntoTheHoleWhileAShotGlidesLosesAtOnce) {
+  level.row.ForwardSpeed = 0.1f;
+  Start("RGBYRGBY", "G");
+  const float shift = Ball(0).PathLength() - 0.3f - Ball(0).Pos;
+  for (BallBase& ball : Controller().GetBoard().Tracks().front()->allBalls) ball.Pos += shift;
+  driver.RunFrames(1);
+  ShootAhead(1);
+  driver.RunUntil([] { return Ball(0).IsIn<NewBallAddState>(); }, "the push", 1);
+  int framesAtHole = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    driver.RunFrames(1);
+    if (Ball(0).Pos < Ball(0).PathLength()) continue;
+    ++framesAtHole;
+    ASSERT_EQ(Controller().State(), GameState::GameOver)
+        << "a ball at the hole for " << framesAtHole << " frames";
+  }
+  EXPECT_GT(framesAtHole, 0);
+  for (const ShootBall* shot : GameEntry::ObjectPool().GetAllObjects<ShootBall>())
+    EXPECT_FALSE(shot->IsUnderWay()) << "the glide still waits for room";
+}
+
 TEST_F(ChainTest, AFedChainRollsEvenlyAndComesBackAfterLeavingByTheEntrance) {
   level.row.LevelType = LevelType::TimePersist;
   level.row.PersistTime = 100;

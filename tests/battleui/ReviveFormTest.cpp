@@ -1,5 +1,6 @@
 #include "battle/emitter/Emitter.h"
 #include "battleui/LevelScreensTest.h"
+#include "framework/values/StringUtil.h"
 #include "playerdata/records/LocalReviveData.h"
 
 namespace orvane {
@@ -52,6 +53,25 @@ TEST_F(ReviveFormTest, TheFirstIsFreeAndLaterOnesCostMoreAndBringProps) {
   EXPECT_TRUE(IsShown("ReviveForm.first.plate1"));
   ReviveWith("coinReviveBtn");
   EXPECT_EQ(Data::UserCoin(), 0);
+}
+
+// The counter shows what is granted as the offer closes, not once the chain has rolled back, nor after the
+// next shot.
+TEST_F(ReviveFormTest, TheShotsCounterShowsTheRevivesShotsAtOnce) {
+  Start("RGBYRGBY", "RGB");
+  ShootAway();
+  driver.RunSeconds(1);
+  // Near the hole, so that the chain has far to roll back.
+  const float shift = Ball(0).PathLength() - 1 - Ball(0).Pos;
+  for (BallBase& ball : Controller().GetBoard().Tracks().front()->allBalls) ball.Pos += shift;
+  Lose();
+  DoubleTap("ReviveForm.freeReviveBtn");
+  driver.Run("gone ReviveForm");
+  EXPECT_EQ(Controller().State(), GameState::Revive);
+  EXPECT_EQ(TextOf("BattleForm.stepsPlate.stepsText"), StringUtil::DigitToString(Controller().remainSteps));
+  EXPECT_EQ(Controller().remainSteps, 24);
+  RunUntilState(GameState::Normal);
+  EXPECT_EQ(TextOf("BattleForm.stepsPlate.stepsText"), StringUtil::DigitToString(24));
 }
 
 TEST_F(ReviveFormTest, TooFewCoinsLeaveTheOfferAndAnAdvertIsTheLastResort) {

@@ -1,3 +1,4 @@
+#include "host/ui/ScrollView.h"
 #include "lobby/LobbyTest.h"
 #include "lobby/keys/LevelKeys.h"
 #include "lobby/piggybank/PiggyBank.h"
@@ -156,6 +157,15 @@ TEST_F(BooksTest, ARewardWaitingWhenTheLobbyClosesIsShownInTheNextLobby) {
   EXPECT_THAT(DismissPopUps(), testing::Contains("GetAwardForm"));
 }
 
+// Seconds as the level's clock writes them, and the bomb's range as a share of where it starts.
+TEST_F(BooksTest, EachUpgradeShowsItsGainWithItsUnit) {
+  Enter();
+  Tap("LevelUpTab");
+  const char* gains[] = {"+0.50s", "+0.30s", "+0.20s", "+8%"};
+  for (int row = 0; row < 4; ++row)
+    EXPECT_EQ(TextOf(fmt::format("LevelUpPlate.levelUpItemList[{}].improveText", row)), gains[row]);
+}
+
 TEST_F(BooksTest, CoinsBuyUpgradesAndEnergyToTheLastCoin) {
   Enter();
   Tap("LevelUpTab");
@@ -268,6 +278,24 @@ TEST_F(BooksTest, TheShopUnfoldsAndFoldsAgain) {
     EXPECT_TRUE(Shows("ShopPlate/Pack2") && Shows("ShopPlate/Coins5"));
     Tap("HomeTab");
   }
+}
+
+// Nothing of the shelves lies under the raised tab, unfolded or not, and the last row clears the tabs once
+// the shelves are scrolled to their end.
+TEST_F(BooksTest, TheShopsShelvesEndAboveTheTabs) {
+  Enter();
+  Tap("ShopTab");
+  const auto bottom = [&](std::string_view target) {
+    return driver->Find(target).GetRect()->WorldCorners()[0].y;
+  };
+  const float tabsTop = driver->Find("ShopTab").GetRect()->WorldCorners()[1].y;
+  EXPECT_GE(bottom("ShopPlate/Scroll"), tabsTop);
+  EXPECT_GE(bottom("ShopPlate.moreItemBtn"), bottom("ShopPlate/Scroll"));
+  Tap("ShopPlate.moreItemBtn");
+  driver->Find("ShopPlate/Scroll").Get<ScrollView>()->SetNormalizedPosition({0, 0});
+  Run("run 0.1");
+  EXPECT_GE(bottom("ShopPlate/Coins5/Buy"), bottom("ShopPlate/Scroll"));
+  EXPECT_GE(bottom("ShopPlate/Coins5/Buy"), tabsTop);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "framework/GameEntry.h"
 #include "host/content/Settings.h"
 #include "host/content/Template.h"
+#include "host/device/Digest.h"
 #include "host/device/Files.h"
 #include "lobby/rewards/AwardList.h"
 #include "platform/adverts/ADSDK.h"
@@ -265,21 +266,40 @@ TEST_F(FacadesTest, ARecordIsReadStrictlyOnlyInWhatDeliveryUses) {
   EXPECT_TRUE(Logged(R"([鸿蒙调用]MakeUpHM:{"purchaseOrderId":"o1","productId":")"));
 }
 
-TEST_F(FacadesTest, TheDeliveredOrdersAreTheLatestAndThoseThatComeAgain) {
+// The platform may push any order again, however long ago it was delivered. The ledger grows through each
+// size in turn.
+TEST_F(FacadesTest, EveryDeliveredOrderIsPaidOnceAfterARestartHoweverManyThereAre) {
+  const ShopCoinData coins = Table().TbShopCoinData->DataList().back();
+  const auto push = [&](const std::string& order) {
+    driver->Run(fmt::format(R"(answer MakeUpHM {{"purchaseOrderId": "{}", "productId": "{}"}})", order,
+                            coins.Commodity));
+  };
+  const auto orderId = [](int order) { return fmt::format("order {}", order); };
   LoadSave();
-  const std::string repeated = "pushed at every start";
-  DeliveredOrders::Add(repeated);
-  for (int order = 0; order < 2 * DeliveredOrders::kLimit; ++order) {
-    DeliveredOrders::Add(fmt::format("order {}", order));
-    if (order % (DeliveredOrders::kLimit / 2) == 0) EXPECT_TRUE(DeliveredOrders::WasDelivered(repeated));
+  int count = 0;
+  for (const int size : {DeliveredOrders::kRecent, DeliveredOrders::kRecent + 1, 10'000}) {
+    for (; count < size; ++count) DeliveredOrders::Add(orderId(count));
+    driver->Run("run 0.1");
+    EXPECT_LT(std::filesystem::file_size(saves / "DeliveredOrders.json"), 18 * 1024 + 17 * size) << size;
+
+    Restart({.channel = "android"});
+    LoadSave();
+    const auto before = Data::UserCoin();
+    for (const int order : {0, 1, size / 2, size - 1}) push(orderId(order));
+    driver->Run("run 0.1");
+    EXPECT_EQ(Data::UserCoin(), before) << size;
+    int forgotten = 0;
+    for (int order = 0; order < size; ++order) forgotten += !DeliveredOrders::WasDelivered(orderId(order));
+    EXPECT_EQ(forgotten, 0) << size;
+    push(fmt::format("new at {}", size));
+    push(fmt::format("new at {}", size));
+    driver->Run("run 0.1");
+    EXPECT_EQ(Data::UserCoin(), before + coins.CoinAmount) << size;
   }
-  Restart({.channel = "android"});
-  LoadSave();
-  EXPECT_TRUE(DeliveredOrders::WasDelivered(repeated));
-  EXPECT_TRUE(DeliveredOrders::WasDelivered(fmt::format("order {}", 2 * DeliveredOrders::kLimit - 1)));
-  EXPECT_FALSE(DeliveredOrders::WasDelivered("order 0"));
+  // What older versions of the game read is still the latest orders, as whole digests.
   const auto file = nlohmann::json::parse(Files::ReadText(saves / "DeliveredOrders.json"));
-  EXPECT_EQ(std::ssize(file.at("orders")), DeliveredOrders::kLimit);
+  EXPECT_EQ(std::ssize(file.at("orders")), DeliveredOrders::kRecent);
+  EXPECT_EQ(file.at("orders").back(), Digest::Sha256("new at 10000"));
 }
 
 TEST_F(FacadesTest, LongOrderIdsKeepTheDeliveredOrdersReadableAndEachOrderDeliveredOnce) {
@@ -289,7 +309,7 @@ TEST_F(FacadesTest, LongOrderIdsKeepTheDeliveredOrdersReadableAndEachOrderDelive
   EXPECT_TRUE(DeliveredOrders::WasDelivered("older"));
   EXPECT_TRUE(DeliveredOrders::WasDelivered(hexId));
   const auto longId = [](int order) { return fmt::format("{:020000}", order); };
-  for (int order = 0; order < DeliveredOrders::kLimit; ++order) DeliveredOrders::Add(longId(order));
+  for (int order = 0; order < DeliveredOrders::kRecent; ++order) DeliveredOrders::Add(longId(order));
   driver->Run("run 0.1");
   EXPECT_LT(std::filesystem::file_size(saves / "DeliveredOrders.json"), 32 << 10);
 
@@ -298,7 +318,7 @@ TEST_F(FacadesTest, LongOrderIdsKeepTheDeliveredOrdersReadableAndEachOrderDelive
     Restart({.channel = "android"});
     LoadSave();
     const auto before = Data::UserCoin();
-    for (const int order : {DeliveredOrders::kLimit - 1, 0, DeliveredOrders::kLimit}) {
+    for (const int order : {DeliveredOrders::kRecent - 1, 0, DeliveredOrders::kRecent}) {
       driver->Run(fmt::format(R"(answer MakeUpHM {{"purchaseOrderId": "{}", "productId": "{}"}})",
                               longId(order), coins.Commodity));
     }

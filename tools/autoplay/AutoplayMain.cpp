@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <span>
@@ -18,27 +17,18 @@
 #include "config/GlobalDataTable.h"
 #include "drive/StartLevel.h"
 #include "drive/bot/BotRun.h"
+#include "host/core/CommandLine.h"
 
 namespace orvane {
 namespace {
 
 constexpr const char* kUsage =
     "usage: orvane-autoplay [--levels A-B] [--runs N] [--seed S] [--player bot|random] [--jobs N]\n"
-    "Plays each level N times (20) with the bot, on all cores, and prints one line of CSV for each.\n"
+    "Plays each level N times (20) with the bot, on all cores or N of them, and prints one line of CSV for "
+    "each.\n"
     "Levels count from 0; --levels 5 is level 5 alone.\n";
 
-struct UsageError : std::invalid_argument {
-  using std::invalid_argument::invalid_argument;
-};
-
-template <class T>
-T WholeNumber(const std::string& name, std::string_view value, T least = 0) {
-  T number{};
-  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-  if (error != std::errc() || end != value.data() + value.size() || number < least)
-    throw UsageError(fmt::format("{} {}: not a whole number from {}", name, value, least));
-  return number;
-}
+using UsageError = CommandLine::UsageError;
 
 struct Options {
   int firstLevel = 0;
@@ -46,43 +36,51 @@ struct Options {
   int runs = 20;
   uint64_t seed = 1;
   Bot::Skill skill = Bot::Skill::Careful;
-  unsigned jobs = std::max(std::thread::hardware_concurrency(), 1u);
+  unsigned jobs = 0;  // as many as the cores
 };
 
 using Run = BotRun;
 
-Options ParseOptions(std::span<char*> words) {
-  Options options;
-  for (size_t i = 0; i < words.size(); i += 2) {
-    const std::string name = words[i];
-    if (i + 1 == words.size()) throw UsageError(fmt::format("{} has no value", name));
-    const std::string_view value = words[i + 1];
-    if (name == "--levels") {
-      const size_t dash = value.find('-');
-      try {
-        options.firstLevel = WholeNumber<int>(name, value.substr(0, dash));
-        options.lastLevel = dash == std::string_view::npos ? options.firstLevel
-                                                           : WholeNumber<int>(name, value.substr(dash + 1));
-      } catch (const UsageError&) {
-        throw UsageError(fmt::format("{} {}: not A-B, two whole numbers from 0", name, value));
-      }
-      if (options.lastLevel < options.firstLevel)
-        throw UsageError(fmt::format("{} {}: the last level comes before the first", name, value));
-    } else if (name == "--runs") {
-      options.runs = WholeNumber<int>(name, value, 1);
-    } else if (name == "--seed") {
-      options.seed = WholeNumber<uint64_t>(name, value);
-    } else if (name == "--player") {
-      if (value != "bot" && value != "random")
-        throw UsageError(fmt::format("{} {}: neither bot nor random", name, value));
-      options.skill = value == "bot" ? Bot::Skill::Careful : Bot::Skill::Random;
-    } else if (name == "--jobs") {
-      options.jobs = WholeNumber<unsigned>(name, value, 1);
-    } else {
-      throw UsageError(fmt::format("there is no option {}", name));
-    }
+void ReadLevelRange(Options& options, std::string_view value) {
+  const size_t dash = value.find('-');
+  try {
+    options.firstLevel = CommandLine::WholeNumber<int>("--levels", value.substr(0, dash));
+    options.lastLevel = dash == std::string_view::npos
+                            ? options.firstLevel
+                            : CommandLine::WholeNumber<int>("--levels", value.substr(dash + 1));
+  } catch (const UsageError&) {
+    throw UsageError(fmt::format("--levels {}: not A-B, two whole numbers from 0", value));
   }
-  return options;
+  if (options.lastLevel < options.firstLevel)
+    throw UsageError(fmt::format("--levels {}: the last level comes before the first", value));
+}
+
+// More workers than cores only slow each other down, and each is a process.
+unsigned Cores() { return std::max(std::thread::hardware_concurrency(), 1u); }
+
+unsigned ReadJobs(std::string_view value) {
+  const unsigned jobs = CommandLine::WholeNumber("--jobs", value, 1u);
+  if (jobs > Cores()) throw UsageError(fmt::format("--jobs {}: more than the {} cores", value, Cores()));
+  return jobs;
+}
+
+CommandLine Arguments(Options& options) {
+  return std::move(
+      CommandLine("orvane-autoplay", kUsage)
+          .Value("--levels", [&](std::string_view value) { ReadLevelRange(options, value); })
+          .Value("--runs",
+                 [&](std::string_view value) { options.runs = CommandLine::WholeNumber("--runs", value, 1); })
+          .Value("--seed",
+                 [&](std::string_view value) {
+                   options.seed = CommandLine::WholeNumber<uint64_t>("--seed", value);
+                 })
+          .Value("--player",
+                 [&](std::string_view value) {
+                   options.skill = CommandLine::OneOf("--player", value, {"bot", "random"}) == "bot"
+                                       ? Bot::Skill::Careful
+                                       : Bot::Skill::Random;
+                 })
+          .Value("--jobs", [&](std::string_view value) { options.jobs = ReadJobs(value); }));
 }
 
 std::vector<LevelsData> ReadLevels(const Options& options) {
@@ -92,7 +90,9 @@ std::vector<LevelsData> ReadLevels(const Options& options) {
   std::erase_if(levels, [&](const LevelsData& level) {
     return level.Id < options.firstLevel || level.Id > options.lastLevel;
   });
-  if (levels.empty()) throw UsageError("there is no level to play in that range");
+  if (levels.empty())
+    throw UsageError(fmt::format("--levels {}-{}: there is no level in that range", options.firstLevel,
+                                 options.lastLevel));
   return levels;
 }
 
@@ -119,7 +119,8 @@ std::span<T> MakeShared(size_t count) {
 std::span<Run> PlayAll(const Options& options, const std::vector<LevelsData>& levels) {
   const std::span<Run> runs = MakeShared<Run>(levels.size() * options.runs);
   std::atomic<size_t>& next = MakeShared<std::atomic<size_t>>(1).front();
-  for (unsigned worker = 0; worker < options.jobs; ++worker) {
+  const size_t workers = std::min<size_t>(options.jobs == 0 ? Cores() : options.jobs, runs.size());
+  for (size_t worker = 0; worker < workers; ++worker) {
     const pid_t parent = getpid();
     const pid_t child = fork();
     if (child < 0) throw std::runtime_error("cannot start a worker");
@@ -157,13 +158,10 @@ void PrintRow(const LevelsData& level, std::span<const Run> runs) {
 
 int main(int argc, char** argv) {
   using namespace orvane;
-  const std::span<char*> words(argv + 1, argc - 1);
-  if (std::ranges::find(words, std::string_view("--help")) != words.end()) {
-    fmt::print("{}", kUsage);
-    return 0;
-  }
+  Options options;
+  const CommandLine::Outcome read = Arguments(options).Read(argc, argv);
+  if (read.exitCode >= 0) return read.exitCode;
   try {
-    const Options options = ParseOptions(words);
     const std::vector<LevelsData> levels = ReadLevels(options);
     const std::span<const Run> runs = PlayAll(options, levels);
     fmt::print("level,difficulty,runs,wins,median_seconds,stuck,jumps,overlaps\n");
@@ -171,8 +169,7 @@ int main(int argc, char** argv) {
       PrintRow(levels[i], runs.subspan(i * options.runs, options.runs));
     return 0;
   } catch (const UsageError& error) {
-    fmt::print(stderr, "orvane-autoplay: {}\n{}", error.what(), kUsage);
-    return 2;
+    return Arguments(options).Refuse(error.what());
   } catch (const std::exception& error) {
     fmt::print(stderr, "orvane-autoplay: {}\n", error.what());
     return 1;

@@ -1,22 +1,29 @@
 // Prints "name value" for every figure, or for those named as arguments.
 
 #include <fmt/core.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdint>
 #include <set>
 
 #include "bench/Benchmark.h"
+#include "host/core/CommandLine.h"
 
 namespace {
 
-// In a process of its own, so that no figure inherits another's memory or warm caches.
+// In a process of its own, so that no figure inherits another's memory or warm caches. It ends with this
+// program, also when that is killed; one whose parent is already gone ends now.
 bool Print(const std::string& name, const std::function<double()>& measure) {
+  const pid_t parent = getpid();
   const pid_t child = fork();
   if (child != 0) {
     int status = -1;
     return child > 0 && waitpid(child, &status, 0) == child && status == 0;
   }
+  if (prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || getppid() != parent) _exit(1);
   try {
     fmt::print("{} {:.4g}\n", name, measure());
     std::exit(0);
@@ -26,26 +33,23 @@ bool Print(const std::string& name, const std::function<double()>& measure) {
   }
 }
 
-void PrintUsage(std::FILE* stream) {
-  fmt::print(stream,
-             "usage: orvane-bench [FIGURE]...\nPrints \"name value\" for each figure named, or for all:\n");
-  for (const auto& [name, measure] : orvane::Benchmark::All()) fmt::print(stream, "  {}\n", name);
+std::string Usage() {
+  std::string usage =
+      "usage: orvane-bench [FIGURE]...\nPrints \"name value\" for each figure named, or for all:\n";
+  for (const auto& [name, measure] : orvane::Benchmark::All()) usage += fmt::format("  {}\n", name);
+  return usage;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const auto& all = orvane::Benchmark::All();
-  const std::set<std::string> wanted(argv + 1, argv + argc);
-  if (wanted.contains("--help")) {
-    PrintUsage(stdout);
-    return 0;
-  }
+  orvane::CommandLine commandLine("orvane-bench", Usage());
+  const orvane::CommandLine::Outcome read = commandLine.Operands(0, SIZE_MAX, "a figure").Read(argc, argv);
+  if (read.exitCode >= 0) return read.exitCode;
+  const std::set<std::string> wanted(read.operands.begin(), read.operands.end());
   for (const std::string& name : wanted) {
-    if (all.contains(name)) continue;
-    fmt::print(stderr, "orvane-bench: there is no figure {}\n", name);
-    PrintUsage(stderr);
-    return 1;
+    if (!all.contains(name)) return commandLine.Refuse(fmt::format("there is no figure {}", name));
   }
   bool isSound = true;
   for (const auto& [name, measure] : all) {

@@ -1,7 +1,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,7 @@
 
 #include "drive/Driver.h"
 #include "drive/PackageCheck.h"
+#include "host/core/CommandLine.h"
 #include "host/device/SaveFolder.h"
 
 namespace {
@@ -25,94 +25,97 @@ constexpr const char* kUsage =
 // For crash tests: the game ends as if killed just before its Nth file replacement in the save folder.
 int s_ExitBeforeReplacement = -1;
 
-struct UsageError : std::invalid_argument {
-  using std::invalid_argument::invalid_argument;
+using orvane::CommandLine;
+using UsageError = CommandLine::UsageError;
+
+// Settings whose values the game reads as a choice; other keys are checked by the driver against the
+// package's settings.
+void CheckSetting(std::string_view key, std::string_view value) {
+  const std::string option = fmt::format("--set {}", key);
+  if (key == "playMode") {
+    CommandLine::OneOf(option, value, {"0", "1", "2"});
+  } else if (key == "allowLoopbackHttp") {
+    CommandLine::OneOf(option, value, {"0", "1"});
+  } else if (key == "productCode") {
+    CommandLine::WholeNumber<int>(option, value);
+  }
+}
+
+void ReadSetting(orvane::Driver::Options& options, std::string_view value) {
+  const size_t equals = value.find('=');
+  if (equals == std::string::npos || equals == 0)
+    throw UsageError(fmt::format("--set {}: not KEY=VALUE", value));
+  const std::string key(value.substr(0, equals));
+  CheckSetting(key, value.substr(equals + 1));
+  options.settings[key] = value.substr(equals + 1);
+}
+
+void ReadSize(orvane::Driver::Options& options, std::string_view value) {
+  const std::string text(value);
+  char rest = 0;
+  if (std::sscanf(text.c_str(), "%4dx%4d%c", &options.size.x, &options.size.y, &rest) != 2 ||
+      options.size.x <= 0 || options.size.y <= 0)
+    throw UsageError(fmt::format("--size {}: not WIDTHxHEIGHT", value));
+}
+
+struct Arguments {
+  orvane::Driver::Options options{.echo = &std::cout};
+  std::string checkedPackage;
+
+  CommandLine Line() {
+    return std::move(CommandLine("orvane-drive", kUsage)
+                         .Value("--saves", [this](std::string_view value) { options.saves = value; })
+                         .Value("--now", [this](std::string_view value) { options.now = value; })
+                         .Value("--channel",
+                                [this](std::string_view value) {
+                                  options.channel =
+                                      CommandLine::OneOf("--channel", value, {"default", "android"});
+                                })
+                         .Value("--set", [this](std::string_view value) { ReadSetting(options, value); })
+                         .Value("--replacements",
+                                [](std::string_view value) {
+                                  s_ExitBeforeReplacement =
+                                      CommandLine::WholeNumber<int>("--replacements", value);
+                                })
+                         .Value("--seed",
+                                [this](std::string_view value) {
+                                  options.seed = CommandLine::WholeNumber<uint64_t>("--seed", value);
+                                })
+                         .Value("--size", [this](std::string_view value) { ReadSize(options, value); })
+                         .Value("--check-package", [this](std::string_view value) { checkedPackage = value; })
+                         .Flag("--editor", [this] { options.editor = true; })
+                         .Flag("--bare", [this] { options.launch = false; })
+                         .Operands(0, 1, "a script"));
+  }
 };
 
-template <class T>
-T WholeNumber(std::string_view name, const std::string& value) {
-  T number{};
-  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-  if (error != std::errc() || *end || number < 0)
-    throw UsageError(fmt::format("{} {}: not a whole number from 0", name, value));
-  return number;
-}
-
-void SetOption(orvane::Driver::Options& options, std::string_view name, const std::string& value) {
-  if (name == "--saves") {
-    options.saves = value;
-  } else if (name == "--now") {
-    options.now = value;
-  } else if (name == "--channel") {
-    if (value != "default" && value != "android")
-      throw UsageError(fmt::format("--channel {}: neither default nor android", value));
-    options.channel = value;
-  } else if (name == "--set") {
-    const size_t equals = value.find('=');
-    if (equals == std::string::npos || equals == 0)
-      throw UsageError(fmt::format("--set {}: not KEY=VALUE", value));
-    options.settings[value.substr(0, equals)] = value.substr(equals + 1);
-  } else if (name == "--replacements") {
-    s_ExitBeforeReplacement = WholeNumber<int>(name, value);
-  } else if (name == "--seed") {
-    options.seed = WholeNumber<uint64_t>(name, value);
-  } else if (name == "--size") {
-    char rest = 0;
-    if (std::sscanf(value.c_str(), "%4dx%4d%c", &options.size.x, &options.size.y, &rest) != 2 ||
-        options.size.x <= 0 || options.size.y <= 0)
-      throw UsageError(fmt::format("--size {}: not WIDTHxHEIGHT", value));
-  } else {
-    throw UsageError(fmt::format("there is no option {}", name));
+int CheckPackage(const std::string& folder) {
+  try {
+    orvane::CheckPackage(folder);
+    std::cout << "The game starts on this package.\n";
+    return 0;
+  } catch (const std::exception& error) {
+    std::cerr << "orvane-drive: " << error.what() << '\n';
+    return 1;
   }
-}
-
-orvane::Driver::Options ParseOptions(std::span<char*> words) {
-  orvane::Driver::Options options{.echo = &std::cout};
-  if (words.empty()) throw UsageError("a script is missing");
-  for (size_t i = 0; i + 1 < words.size(); ++i) {
-    const std::string_view name = words[i];
-    if (name == "--editor") {
-      options.editor = true;
-    } else if (name == "--bare") {
-      options.launch = false;
-    } else if (++i + 1 < words.size()) {
-      SetOption(options, name, words[i]);
-    } else {
-      throw UsageError(fmt::format("{} has no value, or the script is missing", name));
-    }
-  }
-  if (std::string_view(words.back()).starts_with("--")) throw UsageError("a script is missing");
-  return options;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::span<char*> words(argv + 1, argc - 1);
-  if (std::ranges::find(words, std::string_view("--help")) != words.end()) {
-    std::cout << kUsage;
-    return 0;
+  Arguments arguments;
+  CommandLine commandLine = arguments.Line();
+  const CommandLine::Outcome read = commandLine.Read(argc, argv);
+  if (read.exitCode >= 0) return read.exitCode;
+  if (!arguments.checkedPackage.empty()) {
+    if (!read.operands.empty()) return commandLine.Refuse("--check-package takes no script");
+    return CheckPackage(arguments.checkedPackage);
   }
-  if (argc == 3 && std::string_view(argv[1]) == "--check-package") {
-    try {
-      orvane::CheckPackage(argv[2]);
-      std::cout << "The game starts on this package.\n";
-      return 0;
-    } catch (const std::exception& error) {
-      std::cerr << "orvane-drive: " << error.what() << '\n';
-      return 1;
-    }
-  }
-  orvane::Driver::Options options;
-  try {
-    options = ParseOptions(words);
-  } catch (const UsageError& error) {
-    std::cerr << "orvane-drive: " << error.what() << '\n' << kUsage;
-    return 2;
-  }
+  if (read.operands.empty()) return commandLine.Refuse("a script is missing");
+  const orvane::Driver::Options& options = arguments.options;
 
   try {
-    const std::string path = words.back();
+    const std::string& path = read.operands.front();
     std::ifstream file;
     if (std::filesystem::is_directory(path)) throw orvane::DriveError(path + " is a folder, not a script");
     if (path != "-") file.open(path);

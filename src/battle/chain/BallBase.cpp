@@ -70,10 +70,11 @@ void BallBase::SetObstacleType(BallObstacle obstacle) {
 
 void BallBase::Move() { Pos += m_MoveSpeed * Time::kPhysicsStep; }
 
-void BallBase::MoveWith(const BallBase& carrier, float pos) {
+void BallBase::MoveWith(const BallBase& carrier, float pos, float carried) {
   constexpr float kCatchUp = 0.02f;
   const float reach =
-      std::max(std::abs(m_MoveSpeed), std::abs(carrier.Speed())) * Time::kPhysicsStep + kCatchUp;
+      std::max(std::max(std::abs(m_MoveSpeed), std::abs(carrier.Speed())) * Time::kPhysicsStep, carried) +
+      kCatchUp;
   Pos = std::clamp(pos, m_StepStartPos - reach, m_StepStartPos + reach);
 }
 

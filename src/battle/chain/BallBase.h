@@ -61,8 +61,11 @@ class BallBase : public BattleObject, public ChainLink {
   // One physics step at its speed.
   void Move();
   // Towards a place that a neighbour gives it, going no further in a physics step than the faster of the two
-  // goes, plus a little: a place that has leapt is reached over a few steps.
-  void MoveWith(const BallBase& carrier, float pos);
+  // goes, plus a little: a place that has leapt is reached over a few steps. `carried` is how far the carrier
+  // went in this step, which a push passes on along the segment.
+  void MoveWith(const BallBase& carrier, float pos, float carried = 0);
+  // How far it has gone in this step.
+  float StepTravel() const { return Pos - m_StepStartPos; }
   // Where the step began, for MoveWith.
   void BeginStep() { m_StepStartPos = Pos; }
 

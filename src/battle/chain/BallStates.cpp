@@ -199,6 +199,8 @@ void NewBallAddState::OnFixedUpdate() {
   ball.SetSpeed(GlobalDataTable::Numbers().InsertForwardSpeed + rush);
   const float target = behindSlot->Pos + 2 * kSpacing;
   ball.Move();
+  // At the hole there is no room to make; the level is lost, and the shot waits for nothing.
+  if (ball.Pos >= ball.PathLength()) return ball.ChangeState<NormalState>();
   if (ball.Pos < target) return;
   ball.Pos = target;
   ball.SetSpeed(behindSlot->Speed());

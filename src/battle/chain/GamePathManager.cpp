@@ -27,11 +27,13 @@ bool FeedsIn(GameState state) {
          state == GameState::InitBallEnter;
 }
 
-// Balls in different states move each by itself, and would overlap in the step in which they meet.
+// Balls in different states move each by itself, and would overlap in the step in which they meet. A ball
+// pushed faster than its own speed (one rushing in to open a slot meets a segment rolling back) pushes the
+// next as far, so that the segment moves as one.
 void KeepClearOfBallBehind(BallBase& ball) {
   const BallBase* behind = ball.Behind();
   if (behind && behind->IsStartMove && ball.IsStartMove && ball.Pos < behind->Pos + BallBase::kSpacing)
-    ball.MoveWith(*behind, behind->Pos + BallBase::kSpacing);
+    ball.MoveWith(*behind, behind->Pos + BallBase::kSpacing, std::abs(behind->StepTravel()));
 }
 
 }  // namespace
@@ -77,6 +79,15 @@ void GamePathManager::FixedUpdate() {
     KeepClearOfBallBehind(*ball);
     ball->UpdatePos();
   }
+  if (IsAtHole()) GameController::Ins()->GameOver(GameOverType::BallOverPath);
+}
+
+// In whatever state it is: a ball pushed ahead for a shot, or knocked forwards, is in the hole all the same.
+// A shot still gliding in has no place on the track yet; stones leave by the hole.
+bool GamePathManager::IsAtHole() const {
+  const BallBase* ball = allBalls.Front();
+  while (ball && (ball->Type() == BallType::Stone || !ball->IsStartMove)) ball = ball->Behind();
+  return ball && ball->Pos >= ball->PathLength();
 }
 
 Task<> GamePathManager::BallInitBallEnter() {

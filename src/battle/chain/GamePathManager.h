@@ -47,6 +47,7 @@ class GamePathManager : public Object {
   void StopLoading();
   void StopAccelerating();
   BallBase* FrontUnlessStone() const;
+  bool IsAtHole() const;
 
   Handle<BallPath> m_BallPath;
   const LevelsData& m_levelsData;

@@ -227,9 +227,10 @@ int GameController::ReviveSteps() const { return ReviveTimes == 1 ? kFirstRevive
 
 Task<> GameController::Revive() {
   m_State.Set(GameState::Revive);
-  co_await m_Board.OnEveryTrack(&GamePathManager::Revive);
+  // Granted as the offer closes, so the counter shows them while the chain rolls back.
   remainSteps += ReviveSteps();
   GameEntry::Event().Fire(ShootEventArgs::Create());
+  co_await m_Board.OnEveryTrack(&GamePathManager::Revive);
   SetUnlessDecided(GameState::Normal);
   // The last goal may have landed while the level was lost.
   AfterClearIsOver();

@@ -1,5 +1,7 @@
 #include "lobby/upgrades/LevelUpItem.h"
 
+#include <cmath>
+
 #include "config/GlobalDataTable.h"
 #include "lobby/bars/BuyCoinForm.h"
 #include "lobby/widgets/Numbers.h"
@@ -24,6 +26,14 @@ const char* DescriptionOf(VaryBallType type) {
     case VaryBallType::TurnBack: return "倒退球效果持续时间";
     default: return "爆炸球爆炸范围";
   }
+}
+
+// In the units that the rest of the game writes: seconds as the level's clock does, and the bomb's range,
+// which has no unit of its own on the screen, as a share of where it starts.
+std::string GainText(VaryBallType type, int level) {
+  const float gain = RowOf(type, level + 1).Value - RowOf(type, level).Value;
+  if (type != VaryBallType::Bomb) return fmt::format("+{:.2f}s", gain);
+  return fmt::format("+{:g}%", std::round(1000 * gain / RowOf(type, 0).Value) / 10);
 }
 
 }  // namespace
@@ -53,8 +63,7 @@ void LevelUpItem::Init(VaryBallType type) {
   descText->SetText(isTop ? "" : DescriptionOf(type));
   if (isTop) return improveText->SetText("已满级");
 
-  const float gain = RowOf(type, level + 1).Value - RowOf(type, level).Value;
-  improveText->SetText(fmt::format("+{:.2f}{}", gain, type == VaryBallType::Bomb ? "" : "S"));
+  improveText->SetText(GainText(type, level));
   levelUpBtnDesText->SetText(StringUtil::DigitToString(RowOf(type, level).Cost));
 }
 

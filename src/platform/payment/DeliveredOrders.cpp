@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/storage/FileUtil.h"
+#include "host/core/PerRun.h"
 #include "host/device/Digest.h"
 #include "playerdata/save/SaveFile.h"
 
@@ -12,6 +13,10 @@ namespace orvane {
 
 namespace DeliveredOrders {
 namespace {
+
+// 64 bits: a false match among kMost orders, which would withhold a new order's goods, is less likely than
+// one in a hundred million million.
+constexpr size_t kShort = 16;
 
 std::string Path() { return FileUtil::FileRoot() + "/DeliveredOrders.json"; }
 
@@ -22,55 +27,80 @@ bool IsDigest(std::string_view entry) {
   return entry.size() == 64 && entry.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 
-// An entry of an older file may still be the id itself.
-bool IsOrder(const std::string& entry, const std::string& orderId, const std::string& kept) {
-  return entry == kept || entry == orderId;
-}
+struct Ledger {
+  std::vector<std::string> recent;  // whole digests, oldest first
+  std::string older;                // short digests one after another, oldest first
 
-std::vector<std::string> Parse(const Bytes& bytes) {
-  const auto json = nlohmann::json::parse(bytes.begin(), bytes.end());
-  std::vector<std::string> orders;
-  for (const auto& order : json.at("orders")) orders.push_back(order.get<std::string>());
-  return orders;
-}
-
-// Oldest first. The save folder brings a damaged file back as last committed.
-std::vector<std::string> Read() {
-  const Bytes bytes = SaveFile::ReadChecked(Path(), Parse);
-  std::vector<std::string> orders = bytes.empty() ? std::vector<std::string>() : Parse(bytes);
-  if (std::ssize(orders) > kLimit) orders.erase(orders.begin(), orders.end() - kLimit);
-  for (std::string& order : orders) {
-    if (!IsDigest(order)) order = Kept(order);
+  // An entry of an older file may still be the id itself.
+  bool Holds(const std::string& orderId, const std::string& kept) const {
+    if (std::ranges::any_of(recent,
+                            [&](const std::string& entry) { return entry == kept || entry == orderId; }))
+      return true;
+    const std::string_view shortened = std::string_view(kept).substr(0, kShort);
+    for (size_t at = 0; at + kShort <= older.size(); at += kShort) {
+      if (std::string_view(older).substr(at, kShort) == shortened) return true;
+    }
+    return false;
   }
-  return orders;
+};
+
+Ledger Parse(const Bytes& bytes) {
+  const auto json = nlohmann::json::parse(bytes.begin(), bytes.end());
+  Ledger ledger;
+  for (const auto& order : json.at("orders")) {
+    std::string entry = order.get<std::string>();
+    ledger.recent.push_back(IsDigest(entry) ? std::move(entry) : Kept(entry));
+  }
+  ledger.older = json.value("older", std::string());
+  if (ledger.older.size() % kShort != 0 ||
+      ledger.older.find_first_not_of("0123456789abcdef") != std::string::npos)
+    throw std::invalid_argument("the older orders are not digests");
+  return ledger;
 }
 
-void Write(std::vector<std::string> orders) {
-  if (std::ssize(orders) > kLimit) orders.erase(orders.begin(), orders.end() - kLimit);
-  FileUtil::WriteAllBytes(Path(), AsBytes(nlohmann::json{{"orders", orders}}.dump()));
+// The file as last read or written, so that a large one is parsed again only when it changed.
+struct Known {
+  std::string path;
+  Bytes bytes;
+  Ledger ledger;
+};
+PerRun<Known> s_Known;
+
+// The save folder brings a damaged file back as last committed.
+Ledger Read() {
+  Bytes bytes = SaveFile::ReadChecked(Path(), [](const Bytes& read) {
+    if (read != s_Known->bytes) Parse(read);
+  });
+  if (bytes.empty()) return {};
+  if (Path() != s_Known->path || bytes != s_Known->bytes) *s_Known = {Path(), bytes, Parse(bytes)};
+  return s_Known->ledger;
+}
+
+void Write(Ledger ledger) {
+  if (const auto over = std::ssize(ledger.recent) - kRecent; over > 0) {
+    for (auto entry = ledger.recent.begin(); entry != ledger.recent.begin() + over; ++entry)
+      ledger.older += entry->substr(0, kShort);
+    ledger.recent.erase(ledger.recent.begin(), ledger.recent.begin() + over);
+  }
+  const size_t most = static_cast<size_t>(kMost - kRecent) * kShort;
+  if (ledger.older.size() > most) ledger.older.erase(0, ledger.older.size() - most);
+  nlohmann::json json{{"orders", ledger.recent}};
+  if (!ledger.older.empty()) json["older"] = ledger.older;
+  const std::string text = json.dump();
+  FileUtil::WriteAllBytes(Path(), AsBytes(text));
+  *s_Known = {Path(), Bytes(AsBytes(text).begin(), AsBytes(text).end()), std::move(ledger)};
 }
 
 }  // namespace
 
-bool WasDelivered(const std::string& orderId) {
-  std::vector<std::string> orders = Read();
-  const std::string kept = Kept(orderId);
-  const auto found =
-      std::ranges::find_if(orders, [&](const std::string& entry) { return IsOrder(entry, orderId, kept); });
-  if (found == orders.end()) return false;
-  if (found + 1 != orders.end()) {
-    std::rotate(found, found + 1, orders.end());
-    Write(std::move(orders));
-  }
-  return true;
-}
+bool WasDelivered(const std::string& orderId) { return Read().Holds(orderId, Kept(orderId)); }
 
 void Add(const std::string& orderId) {
-  std::vector<std::string> orders = Read();
+  Ledger ledger = Read();
   std::string kept = Kept(orderId);
-  std::erase_if(orders, [&](const std::string& entry) { return IsOrder(entry, orderId, kept); });
-  orders.push_back(std::move(kept));
-  Write(std::move(orders));
+  if (ledger.Holds(orderId, kept)) return;
+  ledger.recent.push_back(std::move(kept));
+  Write(std::move(ledger));
 }
 
 }  // namespace DeliveredOrders

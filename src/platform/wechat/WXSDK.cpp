@@ -46,10 +46,12 @@ Task<bool> IsOrderPaid(std::string requestId) {
   Log::Info("IOS支付校验接口：" + url);
   const HttpResponse response = co_await Http::Send(HttpRequest::Get(url));
   if (!response.IsSuccess()) throw std::runtime_error(response.error);
-  Log::Info("Response: " + response.body);
+  // Not the body, which may quote the token.
   const auto reply = WireJson::Parse<ServiceReply<OrderData>>(response.body);
-  Log::Info(reply.code != 0 ? "Error in response: " + reply.msg
-                            : "微信购买商品ID:" + WireJson::Required(reply.data).goodsID);
+  Log::Info(
+      reply.code != 0
+          ? fmt::format("Error in response: code {} {}", reply.code, TouristLogin::WithoutToken(reply.msg))
+          : "微信购买商品ID:" + TouristLogin::WithoutToken(WireJson::Required(reply.data).goodsID));
   co_return reply.code == 0;
 }
 

@@ -8,6 +8,7 @@
 #include "host/net/Http.h"
 #include "host/net/WireJson.h"
 #include "platform/analytics/KestoTools.h"
+#include "playerdata/online/TouristLogin.h"
 
 namespace orvane {
 namespace {
@@ -44,7 +45,7 @@ std::map<std::string, std::string> ReadParameters(const std::string& body) {
   std::map<std::string, std::string> parameters;
   try {
     const auto reply = WireJson::Parse<ParameterReply>(body);
-    Log::Info("获取在线参数 : " + WireJson::Print(reply));
+    Log::Info("获取在线参数 : " + TouristLogin::WithoutToken(WireJson::Print(reply)));
     if (reply.code != 0) Log::Error("获取在线参数失败 errcode: {}", reply.code);
     for (const auto& [name, value] : reply.dataList) {
       if (reply.code == 0 && name && value) parameters[*name] = *value;

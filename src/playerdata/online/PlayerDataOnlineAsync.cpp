@@ -46,15 +46,6 @@ struct OnlineData {
   }
 };
 
-// The service may quote the token back.
-std::string WithoutToken(std::string text) {
-  const std::string& token = TouristLogin::UserToken();
-  for (size_t at = 0; !token.empty() && (at = text.find(token, at)) != std::string::npos;) {
-    text.erase(at, token.size());
-  }
-  return text;
-}
-
 // Every check of a count tests it against 0, so a negative one could never be used up or bought back to zero.
 template <class Count>
 Count InRange(std::string_view name, std::int64_t value) {
@@ -66,8 +57,8 @@ Count InRange(std::string_view name, std::int64_t value) {
 PlayerData ToPlayerData(const HttpResponse& response) {
   if (!response.IsSuccess()) throw std::runtime_error(response.error);
   const auto reply = WireJson::Parse<ServiceReply<OnlineData>>(response.body);
-  Log::Info("服务区数据：" + WithoutToken(response.body));
-  if (reply.code != 0) throw std::runtime_error(reply.msg);
+  // The body may quote the token; its fields are logged once read.
+  if (reply.code != 0) throw std::runtime_error(fmt::format("服务区数据：code {} {}", reply.code, reply.msg));
 
   const OnlineData& data = WireJson::Required(reply.data);
   TouristLoginRespData& guest = TouristLogin::LastReply().value().data.value();
@@ -81,6 +72,8 @@ PlayerData ToPlayerData(const HttpResponse& response) {
       if (prop.propID == id) *save.GameData.PropCount(type) = InRange<int>("propCnt", prop.propCnt);
     }
   }
+  Log::Info("服务区数据：coinCount {} userCurLevel {} props {} updateTime {}", data.coinCount,
+            data.userCurLevel, data.props.size(), TouristLogin::WithoutToken(data.updateTime));
   return save;
 }
 
@@ -94,7 +87,7 @@ Task<std::optional<PlayerData>> PlayerDataOnlineAsync::LoadPlayerDataOnline() {
     request.headers.emplace_back("token", TouristLogin::UserToken());
     co_return ToPlayerData(co_await Http::Send(std::move(request)));
   } catch (const std::exception& error) {
-    Log::Error(WithoutToken(error.what()));
+    Log::Error(TouristLogin::WithoutToken(error.what()));
     co_return std::nullopt;
   }
 }

@@ -5,6 +5,7 @@
 #include "host/core/PerRun.h"
 #include "host/device/Device.h"
 #include "host/net/Http.h"
+#include "host/net/Secret.h"
 #include "host/net/WireJson.h"
 
 namespace orvane {
@@ -31,12 +32,8 @@ PerRun<std::string> s_UserToken;
 
 // The service may quote a token back, this reply's or the last one's.
 std::string WithoutTokens(std::string text, const TouristLoginRespParams& reply) {
-  for (const std::string& token : {reply.data ? reply.data->userToken : "", *s_UserToken}) {
-    for (size_t at = 0; !token.empty() && (at = text.find(token, at)) != std::string::npos;) {
-      text.erase(at, token.size());
-    }
-  }
-  return text;
+  if (reply.data) text = WithoutSecret(std::move(text), reply.data->userToken);
+  return TouristLogin::WithoutToken(std::move(text));
 }
 
 void Accept(const HttpResponse& response) {
@@ -49,7 +46,8 @@ void Accept(const HttpResponse& response) {
     throw std::runtime_error("the reply has no userToken");
   *s_UserToken = reply.data->userToken;
   reply.data->userToken.clear();
-  Log::Info("游客登录成功：" + WireJson::Print(reply));
+  // Names and messages may quote the token, so only what a reader of the log needs.
+  Log::Info("游客登录成功：userId {} loginCnt {}", reply.data->userId, reply.data->loginCnt);
 }
 
 }  // namespace
@@ -72,5 +70,9 @@ Task<bool> TouristLogin::Login() {
 std::optional<TouristLoginRespParams>& TouristLogin::LastReply() { return *s_LastReply; }
 
 const std::string& TouristLogin::UserToken() { return *s_UserToken; }
+
+std::string TouristLogin::WithoutToken(std::string text) {
+  return WithoutSecret(std::move(text), *s_UserToken);
+}
 
 }  // namespace orvane

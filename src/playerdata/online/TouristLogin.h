@@ -55,6 +55,8 @@ class TouristLogin {
   static std::optional<TouristLoginRespParams>& LastReply();
   // Empty until a login has succeeded.
   static const std::string& UserToken();
+  // The text without any spelling of the token, for the log.
+  static std::string WithoutToken(std::string text);
 };
 
 }  // namespace orvane
