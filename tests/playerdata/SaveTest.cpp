@@ -133,32 +133,31 @@ TEST_F(SaveTest, AFaultyServiceCostsNoProgressAndLeaksNoToken) {
 // JSON again. Its middle stays as it is in each, so a log that holds any of them holds "S3CRET".
 TEST_F(SaveTest, NoSpellingOfTheTokenReachesTheLog) {
   const std::string token = R"(tok\/S3CRET+v4)";
-  const char* spellings[] = {R"(tok/S3CRET+v4)", R"(tok\/S3CRET+v4)", R"(\u0074ok\u002FS3CRET+v4)",
-                             R"(tok\\\/S3CRET+v4)", R"(tok\\u002fS3CRET+v4)"};
-  for (const char* spelling : spellings) {
-    const std::string login = fmt::format(
-        R"({{"code": 0, "msg": "hello {0}", "data": {{"userId": 7, "nikeName": "{0}", "userToken": "{1}"}}}})",
-        spelling, token);
-    const std::string copy = fmt::format(
-        R"({{"code": 0, "msg": "for {0}", "data": {{"coinCount": 222, "updateTime": "2030-01-01 00:00:00 {0}"}}}})",
-        spelling);
-    for (const std::string& cloud : {copy, fmt::format(R"({{"code": 3, "msg": "bad {}"}})", spelling)}) {
-      SCOPED_TRACE(cloud);
-      StartOnline(kLocalTime, {login}, {cloud});
-      LoadSave();
-      EXPECT_TRUE(Logged("游客登录成功"));
-      EXPECT_TRUE(Logged(cloud == copy ? "服务区数据：coinCount 222" : "服务区数据：code 3 bad"));
-      EXPECT_FALSE(Logged("S3CRET"));
-    }
-    // A refused login quotes it too.
-    StartOnline(
-        kLocalTime,
-        {fmt::format(R"({{"code": 5, "msg": "no {}", "data": {{"userToken": "{}"}}}})", spelling, token)},
-        {copy});
+  // Every spelling in each reply, so that a few starts try them all: each start waits on real requests.
+  const std::string spellings =
+      R"(tok/S3CRET+v4 tok\/S3CRET+v4 \u0074ok\u002FS3CRET+v4 tok\\\/S3CRET+v4 tok\\u002fS3CRET+v4)";
+  const std::string login = fmt::format(
+      R"({{"code": 0, "msg": "hello {0}", "data": {{"userId": 7, "nikeName": "{0}", "userToken": "{1}"}}}})",
+      spellings, token);
+  const std::string copy = fmt::format(
+      R"({{"code": 0, "msg": "for {0}", "data": {{"coinCount": 222, "updateTime": "2030-01-01 00:00:00 {0}"}}}})",
+      spellings);
+  for (const std::string& cloud : {copy, fmt::format(R"({{"code": 3, "msg": "bad {}"}})", spellings)}) {
+    SCOPED_TRACE(cloud);
+    StartOnline(kLocalTime, {login}, {cloud});
     LoadSave();
-    EXPECT_TRUE(Logged("游客登录失败：no"));
-    EXPECT_FALSE(Logged("S3CRET")) << spelling;
+    EXPECT_TRUE(Logged("游客登录成功"));
+    EXPECT_TRUE(Logged(cloud == copy ? "服务区数据：coinCount 222" : "服务区数据：code 3 bad"));
+    EXPECT_FALSE(Logged("S3CRET"));
   }
+  // A refused login quotes it too.
+  StartOnline(
+      kLocalTime,
+      {fmt::format(R"({{"code": 5, "msg": "no {}", "data": {{"userToken": "{}"}}}})", spellings, token)},
+      {copy});
+  LoadSave();
+  EXPECT_TRUE(Logged("游客登录失败：no"));
+  EXPECT_FALSE(Logged("S3CRET"));
 }
 
 TEST_F(SaveTest, ACloudCopysCountsAreTakenWithinTheirRange) {
