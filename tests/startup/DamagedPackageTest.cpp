@@ -169,6 +169,42 @@ TEST_F(SettingsTest, AddressesComeFromTheBuiltInPackageWhateverIsMounted) {
   EXPECT_EQ(Settings::Address("accountHost", "/account"), "");
 }
 
+// Content that loads, but lacks a row that the game reads by position or id: each table that is read so
+// emptied in turn, a level that names a missing make-up, and one whose map is missing.
+struct BadFile {
+  std::string file, text, reason;
+};
+
+std::string WithFirstLevel(const char* key, const nlohmann::json& value) {
+  auto levels = nlohmann::json::parse(ContentHost::BuiltInText("orvanelevel_tblevelsdata.json"));
+  levels[0][key] = value;
+  return levels.dump();
+}
+
+std::vector<BadFile> UnplayableTables() {
+  std::vector<BadFile> all = {
+      {"orvanelevel_tblevelsdata.json", WithFirstLevel("path_Ball_id", {999}),
+       "level 1: there is no ball make-up 999"},
+      {"orvanelevel_tblevelsdata.json", WithFirstLevel("map_name", 999), "level 1: "},
+      {"orvanelevel_tblevelsdata.json", WithFirstLevel("LevelStyle", "Nowhere"), "level 1: "},
+      {"orvanelevel_tblevelsdata.json", WithFirstLevel("id", 999), "row 0 of the level table has the id 999"},
+  };
+  const std::pair<const char*, const char*> emptied[] = {
+      {"levelkeydata_tblevelkey.json", "the chest table has no row"},
+      {"collecttask_tbcollecttaskdata.json", "the collection task table has no row"},
+      {"varyballleveldata_tbbombleveldata.json", "upgrade table has no row"},
+      {"varyballleveldata_tbpauseleveldata.json", "upgrade table has no row"},
+      {"varyballleveldata_tbslowdownleveldata.json", "upgrade table has no row"},
+      {"varyballleveldata_tbturnbackleveldata.json", "upgrade table has no row"},
+      {"shopdata_tbgiftpackdata.json", "the gift pack table has no row 0"},
+      {"sound_tbsounddata.json", "the sound table has no row 0"},
+      {"orvanelevel_tbpathballdata.json", "ball make-up"},
+      {"orvanelevel_tblevelsdata.json", "the level table has no level"},
+  };
+  for (const auto& [file, reason] : emptied) all.push_back({file, "[]", reason});
+  return all;
+}
+
 // What the publishing tool asks before it writes an update.
 TEST(PackageCheckTest, TheGameRefusesWhatItsLoaderWouldRefuse) {
   const auto check = [](const PackageCopy& copy) {
@@ -184,9 +220,7 @@ TEST(PackageCheckTest, TheGameRefusesWhatItsLoaderWouldRefuse) {
   settings["accountHost"] = "http://127.0.0.1:9";
   std::string lobby = ContentHost::BuiltInText("LobbyForm.json");
   lobby.replace(lobby.find(R"("include": "SignPlate")"), 22, R"("include": "NoSuchPlate")");
-  const struct {
-    std::string file, text, reason;
-  } cases[] = {
+  std::vector<BadFile> cases = {
       {"Settings.json", settings.dump(), "changes the program's settings"},
       {"GameCore.json", WithComponentRenamed(), "there is no component 'SoundPlayer'"},
       {"sound_tbsounddata.json", "[{",
@@ -198,9 +232,10 @@ TEST(PackageCheckTest, TheGameRefusesWhatItsLoaderWouldRefuse) {
        "the pictures cannot be loaded: Cannot read the picture"},
       {"sound_1.ogg", Garbled(ContentHost::BuiltInText("sound_1.ogg"), 60, 7),
        "the sounds cannot be loaded: 'sound_1'"},
-      {"LevelPointData_9.bytes", "no map", "the level maps cannot be loaded: the map of level"},
+      {"LevelPointData_9.bytes", "no map", "the levels cannot be loaded: level "},
   };
   EXPECT_EQ(check(PackageCopy()), std::pair(true, std::string("The game starts on this package.\n")));
+  std::ranges::copy(UnplayableTables(), std::back_inserter(cases));
   for (const auto& bad : cases) {
     PackageCopy copy;
     copy.Replace(bad.file, bad.text);

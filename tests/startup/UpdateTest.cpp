@@ -251,6 +251,24 @@ INSTANTIATE_TEST_SUITE_P(
                                      host.Publish(version);
                                    },
                                .isRemembered = true},
+                    // What the publishing tool would have refused, served all the same.
+                    UpdateCase{.name = "EmptyChestTable",
+                               .publish =
+                                   [](ContentHost& host, const std::string& version) {
+                                     host.Put("levelkeydata_tblevelkey.json", "[]");
+                                     host.Publish(version);
+                                   },
+                               .isRemembered = true},
+                    UpdateCase{.name = "LevelNamingAMissingMakeUp",
+                               .publish =
+                                   [](ContentHost& host, const std::string& version) {
+                                     const std::string file = "orvanelevel_tblevelsdata.json";
+                                     auto levels = nlohmann::json::parse(ContentHost::BuiltInText(file));
+                                     levels[0]["path_Ball_id"] = {999};
+                                     host.Put(file, levels.dump());
+                                     host.Publish(version);
+                                   },
+                               .isRemembered = true},
                     UpdateCase{.name = "ChangedSettingsAfterGood",
                                .publish = PublishChangedSettings,
                                .isRemembered = true,
