@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "config/map/LevelPointsData.h"
+#include "framework/storage/BytesToObjectUtil.h"
 #include "host/content/Settings.h"
 #include "host/content/Template.h"
 #include "host/device/Device.h"
@@ -181,12 +183,25 @@ std::string WithFirstLevel(const char* key, const nlohmann::json& value) {
   return levels.dump();
 }
 
+// Past the editor's limits, which hold for an update's maps too.
+std::string MapWithTooManyTracks() {
+  using Vector3 = SplinePoint::Vector3;
+  const auto point = [](float x) {
+    return std::make_shared<SplinePoint>(
+        SplinePoint{Vector3::From({x, 0, 0}), Vector3::From({}), Vector3::From({})});
+  };
+  const LevelPointsData map{.level = 1, .Paths = std::vector<PathData>(33, {{{point(0), point(1)}}})};
+  const Bytes bytes = BytesToObjectUtil::ObjectToBytes(map);
+  return {bytes.begin(), bytes.end()};
+}
+
 std::vector<BadFile> UnplayableTables() {
   std::vector<BadFile> all = {
       {"orvanelevel_tblevelsdata.json", WithFirstLevel("path_Ball_id", {999}),
        "level 1: there is no ball make-up 999"},
       {"orvanelevel_tblevelsdata.json", WithFirstLevel("map_name", 999), "level 1: "},
       {"orvanelevel_tblevelsdata.json", WithFirstLevel("LevelStyle", "Nowhere"), "level 1: "},
+      {"LevelPointData_1.bytes", MapWithTooManyTracks(), "the map has more than 32 tracks"},
       {"orvanelevel_tblevelsdata.json", WithFirstLevel("id", 999), "row 0 of the level table has the id 999"},
   };
   const std::pair<const char*, const char*> emptied[] = {
