@@ -18,6 +18,16 @@ namespace {
 constexpr float kFillSeconds = 0.5f;
 constexpr const char* kResInfoPath = "/kestogame/orvane/VornAPP/1.0.0/bin/DefaultPackage";
 
+bool IsContentError(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const ContentError&) {
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
 }  // namespace
 
 ORVANE_COMPONENT(DynRes);
@@ -42,12 +52,15 @@ void DynRes::DeclareFields(Fields& fields) {
 
 void DynRes::OnCreate() {
   quitButton->onClick.Add(this, [] { Application::Quit(); });
-  Console::Get().SetUnhandledHandler([self = Handle<DynRes>(this)](std::string_view reason) {
-    if (!self) throw std::logic_error("the loader is gone");
-    self->ShowStartError(reason);
-    // The game had started: the screen only says so, and the error stays unhandled for a driven run.
-    if (self->m_HasShownStartScreen) throw std::runtime_error(std::string(reason));
-  });
+  Console::Get().SetUnhandledHandler(
+      [self = Handle<DynRes>(this)](std::string_view reason, const std::exception_ptr& error) {
+        if (!self) throw std::logic_error("the loader is gone");
+        // Past the lobby only a fault of the content can be left behind, by leaving the update.
+        if (self->m_HasReachedLobby && !IsContentError(error)) throw std::runtime_error(std::string(reason));
+        self->ShowStartError(reason);
+        // The game had started: the screen only says so, and the error stays unhandled for a driven run.
+        if (self->m_HasShownStartScreen) throw std::runtime_error(std::string(reason));
+      });
   ReadSettings();
   m_FsmMgr
       .Create<StateRequestResInfo, StateInitPackage, StateUpdatePackageVersion, StateUpdatePackageManifest,
@@ -85,7 +98,6 @@ void DynRes::OnLobbyReached() {
   if (IsShowingStartError() || m_HasReachedLobby) return;
   m_HasReachedLobby = true;
   if (package) package->RememberStart();
-  Console::Get().SetUnhandledHandler(nullptr);
 }
 
 void DynRes::ReadSettings() {

@@ -31,7 +31,8 @@ class DynRes final : public loader::FsmOwner<DynRes> {
   void CloseProgressBar();
 
   // Until the lobby is reached, what keeps the game from starting is shown over everything, with a way to
-  // quit; the first reason stays. An update that is to blame is dropped for the next start.
+  // quit; the first reason stays. An update that is to blame is dropped for the next start. Past the lobby
+  // only an unhandled content error of an update does that.
   void ShowStartError(std::string_view reason);
   bool IsShowingStartError() const { return errorWindow->IsActiveSelf(); }
   // Hides the loader's screen, unless it shows an error.

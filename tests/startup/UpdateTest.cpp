@@ -7,6 +7,8 @@
 #include <thread>
 
 #include "config/GlobalDataTable.h"
+#include "config/map/LevelPointsData.h"
+#include "drive/StartLevel.h"
 #include "host/content/Settings.h"
 #include "host/content/Template.h"
 #include "host/device/Device.h"
@@ -388,6 +390,42 @@ TEST_F(UpdateTest, OfflineOrRefusingTheGameStaysOnTheUpdateItLastStartedOnWhileI
   Files::Delete(CacheFolder() + "/" + Digest::Sha256("only in v2"));
   ExpectStartOnBuiltIn();
   EXPECT_TRUE(Logged("Version v2 is no longer whole here"));
+}
+
+// A fault that the checks could not foresee: a level of a started update that cannot be built leaves the
+// update for the next start, and the player's level stays.
+TEST_F(UpdateTest, ALevelThatCannotBeBuiltAfterTheLobbyLeavesTheUpdate) {
+  PublishUpdate();
+  ExpectStartOnUpdate();
+  StartLevel(*driver, 2, std::make_shared<LevelPointsData>());
+  driver->Run("until LobbyForm\nuntil TipsForm");
+  EXPECT_EQ(driver->Run("print TipsForm.contentText"),
+            "text: 关卡加载失败，体力和道具已退还。请重新启动游戏，即可继续闯关\n");
+
+  host.TakeRequests();
+  ExpectStartOnBuiltIn();
+  EXPECT_TRUE(Logged("Version v2 was refused before"));
+  EXPECT_THAT(host.TakeRequests(), ElementsAre(host.VersionPath()));
+  EXPECT_EQ(UserDataManager::Data::UserCurLevel(), 2);
+}
+
+// Past the lobby only a content error of an update stops play; the player is told to start again, and the
+// next start is on what the game had.
+TEST_F(UpdateTest, AContentErrorAfterTheLobbyLeavesTheUpdate) {
+  PublishUpdate();
+  ExpectStartOnUpdate();
+  Console::ReportUnhandled("a form", std::make_exception_ptr(std::runtime_error("not the content")));
+  EXPECT_FALSE(Loader().IsShowingStartError());
+  EXPECT_THROW(driver->Run("run 0.1"), DriveError);
+  ExpectStartOnUpdate();
+
+  Console::ReportUnhandled("a form", std::make_exception_ptr(ContentError("no such plate")));
+  EXPECT_TRUE(Loader().IsShowingStartError());
+  EXPECT_EQ(Loader().errorMessage->GetText(), "更新的游戏资源无法加载，请重新启动游戏。");
+  EXPECT_THROW(driver->Run("run 0.1"), DriveError);
+  ExpectStartOnBuiltIn();
+  Console::ReportUnhandled("a form", std::make_exception_ptr(ContentError("no such plate")));
+  EXPECT_FALSE(Loader().IsShowingStartError());
 }
 
 // Levels that only an update has: what the player reached there is never stored lower, whatever is mounted.
