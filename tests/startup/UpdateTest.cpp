@@ -11,6 +11,7 @@
 #include "drive/StartLevel.h"
 #include "host/content/Settings.h"
 #include "host/content/Template.h"
+#include "host/content/update/RemoteManifest.h"
 #include "host/device/Device.h"
 #include "host/device/Digest.h"
 #include "host/device/Files.h"
@@ -664,6 +665,8 @@ TEST_F(UpdateTest, ACacheThatCannotBeWrittenLeadsOffline) {
   ExpectStartOnBuiltIn();
 }
 
+// A manifest that is JSON and wrong is refused for good; one that is missing, or that is no JSON (as a page
+// that a network on the way serves in its place), is asked for again at the next start.
 TEST_F(UpdateTest, AMissingOrHostileManifestIsRefusedBeforeAnyFileIsFetched) {
   PublishUpdate();
   const auto with = [this](const char* key, const nlohmann::json& value) {
@@ -675,33 +678,51 @@ TEST_F(UpdateTest, AMissingOrHostileManifestIsRefusedBeforeAnyFileIsFetched) {
     return with("/files/-", {{"name", name}, {"size", size}, {"sha256", sha256}});
   };
   const std::string digest = Digest::Sha256("x");
-  const LoopbackServer::Reply replies[] = {
-      {.status = 404},
-      {host.manifest.dump().substr(0, 500)},
-      {R"({"a":)" + std::string(200'000, '[') + std::string(200'000, ']') + R"(,"b":1,"c":2})"},
-      withFile("../../PlayerData.bytes", 1, digest),
-      withFile(saves / "Escaped", 1, digest),
-      withFile("Fine.txt", 1, "../../Escaped"),
-      withFile("Fine.txt", -1, digest),
-      withFile("Fine.txt", int64_t{1} << 40, digest),
-      with("/assets/GameCore/file", "/etc/passwd"),
-      with("/assets", nlohmann::json::object()),
-      with("/version", "../v2"),
-      with("/package", "Other"),
-      // Read as one entry by the checks and as another by the package.
-      withFile("Settings.json", 3, digest),
-      {std::string(host.manifest.dump())
-           .insert(host.manifest.dump().find(R"("assets":{)") + 10,
-                   R"("Settings":{"type":"text","file":"Note.txt"},)")},
+  const std::vector<std::function<LoopbackServer::Reply()>> transient = {
+      [] { return LoopbackServer::Reply{.status = 404}; },
+      [&] { return LoopbackServer::Reply{host.manifest.dump().substr(0, 500)}; },
   };
-  const std::string manifestPath = host.ManifestPath("v2");
-  for (const auto& reply : replies) {
-    SCOPED_TRACE(&reply - replies);
-    host.server.On(manifestPath, reply);
-    ExpectStartOnBuiltIn();
-    EXPECT_THAT(host.TakeRequests(),
-                ElementsAre(host.VersionPath(), manifestPath, manifestPath, manifestPath));
-    EXPECT_FALSE(Files::Exists(saves / "Escaped"));
+  const std::vector<std::function<LoopbackServer::Reply()>> refused = {
+      [] {
+        return LoopbackServer::Reply{R"({"a":)" + std::string(200'000, '[') + std::string(200'000, ']') +
+                                     R"(,"b":1,"c":2})"};
+      },
+      [] { return LoopbackServer::Reply{std::string(RemoteManifest::kMaxTextSize + 1, ' ')}; },
+      [&] { return withFile("../../PlayerData.bytes", 1, digest); },
+      [&] { return withFile(saves / "Escaped", 1, digest); },
+      [&] { return withFile("a//x", 1, digest); },
+      [&] { return withFile("./x", 1, digest); },
+      [&] { return withFile("Fine.txt", 1, "../../Escaped"); },
+      [&] { return withFile("Fine.txt", -1, digest); },
+      [&] { return withFile("Fine.txt", int64_t{1} << 40, digest); },
+      [&] { return with("/assets/GameCore/file", "/etc/passwd"); },
+      [&] { return with("/assets", nlohmann::json::object()); },
+      [&] { return with("/version", "../v2"); },
+      [&] { return with("/package", "Other"); },
+      // Read as one entry by the checks and as another by the package.
+      [&] { return withFile("Settings.json", 3, digest); },
+      [&] {
+        const std::string text = host.manifest.dump();
+        return LoopbackServer::Reply{std::string(text).insert(
+            text.find(R"("assets":{)") + 10, R"("Settings":{"type":"text","file":"Note.txt"},)")};
+      },
+  };
+  for (const bool isRemembered : {false, true}) {
+    const auto& cases = isRemembered ? refused : transient;
+    for (size_t at = 0; at < cases.size(); ++at) {
+      SCOPED_TRACE(testing::Message() << (isRemembered ? "refused " : "transient ") << at);
+      const std::string version = fmt::format("h{}{}", isRemembered, at);
+      host.Publish(version);
+      const std::string manifestPath = host.ManifestPath(version);
+      host.server.On(manifestPath, cases[at]());
+      host.TakeRequests();
+      ExpectStartOnBuiltIn();
+      const std::vector<std::string> tries = {host.VersionPath(), manifestPath, manifestPath, manifestPath};
+      EXPECT_EQ(host.TakeRequests(), isRemembered ? std::vector(tries.begin(), tries.begin() + 2) : tries);
+      EXPECT_FALSE(Files::Exists(saves / "Escaped"));
+      ExpectStartOnBuiltIn();
+      EXPECT_EQ(host.TakeRequests(), isRemembered ? std::vector(tries.begin(), tries.begin() + 1) : tries);
+    }
   }
 }
 

@@ -98,7 +98,7 @@ class Http::Transfer {
   }
 
   HttpResponse TakeResponse() {
-    if (m_Outcome == CURLE_WRITE_ERROR) return {.error = "The reply is too long"};
+    if (m_Outcome == CURLE_WRITE_ERROR) return {.error = "The reply is too long", .isTooLong = true};
     long status = 0;  // Stays 0 for a file.
     curl_easy_getinfo(m_Easy, CURLINFO_RESPONSE_CODE, &status);
     if (m_Outcome == CURLE_OPERATION_TIMEDOUT && m_HasStalled)

@@ -105,11 +105,11 @@ Task<std::string> ContentPackage::Prepare(std::string version, float timeoutSeco
 
   std::optional<Candidate> candidate = FindCachedManifest(version);
   if (!candidate) {
-    // A slow link may take long over a large manifest, but it must keep it coming.
-    std::string text = co_await Fetch(Package::ManifestFileName(m_Name, version), "",
-                                      {.seconds = timeoutSeconds, .isStall = true});
     std::string refusal;
     try {
+      // A slow link may take long over a large manifest, but it must keep it coming.
+      std::string text = co_await Fetch(Package::ManifestFileName(m_Name, version), "",
+                                        {.seconds = timeoutSeconds, .isStall = true});
       candidate = ReadManifest(std::move(text), version);
     } catch (const RefusedVersion& error) {
       refusal = error.what();
@@ -157,6 +157,8 @@ Task<std::string> ContentPackage::Fetch(std::string fileName, std::string query,
   HttpResponse response = co_await Http::Send(std::move(request));
   if (response.IsSuccess()) co_return std::move(response.body);
   ++m_FailedRequests;
+  // Whatever the network does, what the host serves under the name does not get shorter.
+  if (response.isTooLong) throw RefusedVersion(response.error);
   throw ContentError(response.error);
 }
 
