@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 #include "host/content/Settings.h"
 #include "host/engine/Application.h"
 #include "host/tween/Tween.h"
@@ -113,7 +115,9 @@ void DynRes::OnStartDownloadFileCallback(const DownloadFileData& data) {
 }
 
 void DynRes::OnDownloadProgressCallback(const DownloadProgressData& data) {
-  progressText->SetText(fmt::format("正在加载资源:{} {:.7g}%", m_CurLoadingFileName, data.progress * 100));
+  // Whole, and 100 only once all has come.
+  const auto percent = static_cast<int>(std::floor(data.progress * 100));
+  progressText->SetText(fmt::format("正在加载资源:{} {}%", m_CurLoadingFileName, percent));
   progressImage->SetFillAmount(data.progress);
 }
 

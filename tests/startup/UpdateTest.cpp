@@ -599,7 +599,7 @@ TEST_F(UpdateTest, TheBarFollowsTheBytesAndAStalledFileTimesOut) {
   driver.emplace(HostMode());
   driver->RunUntil([] { return Loader().progressImage->FillAmount() > 0; }, "the first file");
   EXPECT_EQ(Loader().progressImage->FillAmount(), 0.125f);
-  EXPECT_EQ(driver->Run("print DynRes.progressText"), "text: 正在加载资源:Second.txt 12.5%\n");
+  EXPECT_EQ(driver->Run("print DynRes.progressText"), "text: 正在加载资源:Second.txt 12%\n");
 
   // The loader's own download would wait a minute.
   const auto impatient = Loader().package->CreateDownloader({.furtherTries = 1, .stallSeconds = 0.1f});
