@@ -170,7 +170,8 @@ class BuildTest(unittest.TestCase):
         self.assertEqual(sorted(path.name for path in self.folder.iterdir()), ["Assets", "a file"])
 
     def test_ctrl_c_ends_a_build_without_a_traceback(self):
-        slow = "import pathlib, time\n\ndef sheet():\n    pathlib.Path('started').touch()\n    time.sleep(60)\n    return []\n"
+        slow = "import pathlib, time\n\ndef sheet():\n    pathlib.Path('started').touch()\n"
+        slow += "    time.sleep(60)\n    return []\n"
         self.write({"Art/UI/Slow.py": slow})
         tool = [sys.executable, ROOT / "tools/content", "--assets", "Assets", "--cache", "cache"]
         command = [*tool, "build", "--output", "out"]
