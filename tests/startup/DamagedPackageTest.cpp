@@ -220,17 +220,27 @@ std::vector<BadFile> UnplayableTables() {
   return all;
 }
 
+// Whether the check passes, and what it says.
+std::pair<bool, std::string> Check(const PackageCopy& copy) {
+  const std::string command =
+      Device::ProgramFolder() + "/orvane-drive --check-package " + copy.Folder() + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return {false, "the check could not be run"};
+  std::string output;
+  for (char buffer[256]; fgets(buffer, sizeof buffer, pipe);) output += buffer;
+  return {pclose(pipe) == 0, output};
+}
+
+void ExpectRefused(const BadFile& bad) {
+  PackageCopy copy;
+  copy.Replace(bad.file, bad.text);
+  const auto [starts, output] = Check(copy);
+  EXPECT_FALSE(starts) << bad.file;
+  EXPECT_THAT(output, testing::HasSubstr(bad.reason)) << bad.file;
+}
+
 // What the publishing tool asks before it writes an update.
 TEST(PackageCheckTest, TheGameRefusesWhatItsLoaderWouldRefuse) {
-  const auto check = [](const PackageCopy& copy) {
-    const std::string command =
-        Device::ProgramFolder() + "/orvane-drive --check-package " + copy.Folder() + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return std::pair(false, std::string("the check could not be run"));
-    std::string output;
-    for (char buffer[256]; fgets(buffer, sizeof buffer, pipe);) output += buffer;
-    return std::pair(pclose(pipe) == 0, output);
-  };
   auto settings = nlohmann::json::parse(ContentHost::BuiltInText("Settings.json"));
   settings["accountHost"] = "http://127.0.0.1:9";
   std::string lobby = ContentHost::BuiltInText("LobbyForm.json");
@@ -249,26 +259,20 @@ TEST(PackageCheckTest, TheGameRefusesWhatItsLoaderWouldRefuse) {
        "the sounds cannot be loaded: 'sound_1'"},
       {"LevelPointData_9.bytes", "no map", "the levels cannot be loaded: level "},
   };
-  EXPECT_EQ(check(PackageCopy()), std::pair(true, std::string("The game starts on this package.\n")));
+  EXPECT_EQ(Check(PackageCopy()), std::pair(true, std::string("The game starts on this package.\n")));
   std::ranges::copy(UnplayableTables(), std::back_inserter(cases));
-  for (const auto& bad : cases) {
-    PackageCopy copy;
-    copy.Replace(bad.file, bad.text);
-    const auto [starts, output] = check(copy);
-    EXPECT_FALSE(starts) << bad.file;
-    EXPECT_THAT(output, testing::HasSubstr(bad.reason)) << bad.file;
-  }
+  for (const BadFile& bad : cases) ExpectRefused(bad);
   {
     PackageCopy copy;
     copy.NameTwice("Settings.json", settings.dump());
-    EXPECT_THAT(check(copy),
+    EXPECT_THAT(Check(copy),
                 testing::Pair(false, testing::HasSubstr("names the file 'Settings.json' twice")));
   }
   PackageCopy copy;
   copy.CutShort("AtlasUI_0.png");
-  EXPECT_THAT(check(copy), testing::Pair(false, testing::HasSubstr("'AtlasUI_0.png' has")));
+  EXPECT_THAT(Check(copy), testing::Pair(false, testing::HasSubstr("'AtlasUI_0.png' has")));
   copy.Garble("AtlasUI_0.png");
-  EXPECT_THAT(check(copy), testing::Pair(false, testing::HasSubstr("'AtlasUI_0.png' is not the file")));
+  EXPECT_THAT(Check(copy), testing::Pair(false, testing::HasSubstr("'AtlasUI_0.png' is not the file")));
 }
 
 }  // namespace

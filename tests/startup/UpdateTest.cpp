@@ -102,6 +102,22 @@ class UpdateTest : public StartScreenTest {
     }
   }
 
+  // Two starts on the built-in package, the manifest of `version` being `reply`.
+  void ExpectManifestRefused(const LoopbackServer::Reply& reply, const std::string& version,
+                             bool isRemembered) {
+    SCOPED_TRACE(version);
+    host.Publish(version);
+    const std::string manifestPath = host.ManifestPath(version);
+    host.server.On(manifestPath, reply);
+    host.TakeRequests();
+    ExpectStartOnBuiltIn();
+    const std::vector<std::string> tries = {host.VersionPath(), manifestPath, manifestPath, manifestPath};
+    EXPECT_EQ(host.TakeRequests(), isRemembered ? std::vector(tries.begin(), tries.begin() + 2) : tries);
+    EXPECT_FALSE(Files::Exists(saves / "Escaped"));
+    ExpectStartOnBuiltIn();
+    EXPECT_EQ(host.TakeRequests(), isRemembered ? std::vector(tries.begin(), tries.begin() + 1) : tries);
+  }
+
   ContentHost host;
   std::string url = host.server.Url();
 };
@@ -707,23 +723,10 @@ TEST_F(UpdateTest, AMissingOrHostileManifestIsRefusedBeforeAnyFileIsFetched) {
             text.find(R"("assets":{)") + 10, R"("Settings":{"type":"text","file":"Note.txt"},)")};
       },
   };
-  for (const bool isRemembered : {false, true}) {
-    const auto& cases = isRemembered ? refused : transient;
-    for (size_t at = 0; at < cases.size(); ++at) {
-      SCOPED_TRACE(testing::Message() << (isRemembered ? "refused " : "transient ") << at);
-      const std::string version = fmt::format("h{}{}", isRemembered, at);
-      host.Publish(version);
-      const std::string manifestPath = host.ManifestPath(version);
-      host.server.On(manifestPath, cases[at]());
-      host.TakeRequests();
-      ExpectStartOnBuiltIn();
-      const std::vector<std::string> tries = {host.VersionPath(), manifestPath, manifestPath, manifestPath};
-      EXPECT_EQ(host.TakeRequests(), isRemembered ? std::vector(tries.begin(), tries.begin() + 2) : tries);
-      EXPECT_FALSE(Files::Exists(saves / "Escaped"));
-      ExpectStartOnBuiltIn();
-      EXPECT_EQ(host.TakeRequests(), isRemembered ? std::vector(tries.begin(), tries.begin() + 1) : tries);
-    }
-  }
+  for (size_t at = 0; at < transient.size(); ++at)
+    ExpectManifestRefused(transient[at](), fmt::format("t{}", at), false);
+  for (size_t at = 0; at < refused.size(); ++at)
+    ExpectManifestRefused(refused[at](), fmt::format("r{}", at), true);
 }
 
 TEST_F(UpdateTest, AGameKilledInMidDownloadStartsCleanAndGoesOnWhereItWas) {
