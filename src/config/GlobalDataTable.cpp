@@ -15,8 +15,13 @@ void CheckPlayable(const Tables& tables) {
 
 Task<std::string> ReadNow(std::string fileName) { co_return Content::LoadNow<TextAsset>(fileName)->text; }
 
-// What the launch loads, from the package on trial.
-void CheckTables() { CheckPlayable(*GlobalDataTable::ReadMounted()); }
+// What the launch loads, from the package on trial, and the rows that are read by position.
+void CheckTables() {
+  const std::shared_ptr<const Tables> tables = GlobalDataTable::ReadMounted();
+  CheckPlayable(*tables);
+  GlobalDataTable::RequireIdsInOrder(*tables->TbLevelsData, "level");
+  GlobalDataTable::RequireIdsInOrder(*tables->TbPathBallData, "ball make-up");
+}
 
 const bool kTablesChecked = StartChecks::Add("the tables", &CheckTables);
 
@@ -36,6 +41,14 @@ std::shared_ptr<const Tables> GlobalDataTable::ReadMounted() {
   const Task<> load = tables->LoadAsync(ReadNow);
   load.Result();
   return tables;
+}
+
+std::shared_ptr<const Tables> GlobalDataTable::ReadMountedRows() {
+  try {
+    return ReadMounted();
+  } catch (const std::exception&) {
+    return nullptr;
+  }
 }
 
 }  // namespace orvane

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 #include "host/content/Settings.h"
 #include "host/engine/Application.h"
 #include "host/tween/Tween.h"
@@ -17,6 +19,16 @@ namespace {
 
 constexpr float kFillSeconds = 0.5f;
 constexpr const char* kResInfoPath = "/kestogame/orvane/VornAPP/1.0.0/bin/DefaultPackage";
+
+bool IsContentError(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const ContentError&) {
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
 
 }  // namespace
 
@@ -42,12 +54,15 @@ void DynRes::DeclareFields(Fields& fields) {
 
 void DynRes::OnCreate() {
   quitButton->onClick.Add(this, [] { Application::Quit(); });
-  Console::Get().SetUnhandledHandler([self = Handle<DynRes>(this)](std::string_view reason) {
-    if (!self) throw std::logic_error("the loader is gone");
-    self->ShowStartError(reason);
-    // The game had started: the screen only says so, and the error stays unhandled for a driven run.
-    if (self->m_HasShownStartScreen) throw std::runtime_error(std::string(reason));
-  });
+  Console::Get().SetUnhandledHandler(
+      [self = Handle<DynRes>(this)](std::string_view reason, const std::exception_ptr& error) {
+        if (!self) throw std::logic_error("the loader is gone");
+        // Past the lobby only a fault of the content can be left behind, by leaving the update.
+        if (self->m_HasReachedLobby && !IsContentError(error)) throw std::runtime_error(std::string(reason));
+        self->ShowStartError(reason);
+        // The game had started: the screen only says so, and the error stays unhandled for a driven run.
+        if (self->m_HasShownStartScreen) throw std::runtime_error(std::string(reason));
+      });
   ReadSettings();
   m_FsmMgr
       .Create<StateRequestResInfo, StateInitPackage, StateUpdatePackageVersion, StateUpdatePackageManifest,
@@ -85,7 +100,6 @@ void DynRes::OnLobbyReached() {
   if (IsShowingStartError() || m_HasReachedLobby) return;
   m_HasReachedLobby = true;
   if (package) package->RememberStart();
-  Console::Get().SetUnhandledHandler(nullptr);
 }
 
 void DynRes::ReadSettings() {
@@ -101,7 +115,9 @@ void DynRes::OnStartDownloadFileCallback(const DownloadFileData& data) {
 }
 
 void DynRes::OnDownloadProgressCallback(const DownloadProgressData& data) {
-  progressText->SetText(fmt::format("正在加载资源:{} {:.7g}%", m_CurLoadingFileName, data.progress * 100));
+  // Whole, and 100 only once all has come.
+  const auto percent = static_cast<int>(std::floor(data.progress * 100));
+  progressText->SetText(fmt::format("正在加载资源:{} {}%", m_CurLoadingFileName, percent));
   progressImage->SetFillAmount(data.progress);
 }
 

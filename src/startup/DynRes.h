@@ -2,6 +2,7 @@
 
 #include "host/content/Content.h"
 #include "host/content/update/ContentPackage.h"
+#include "host/content/update/DownloadPolicy.h"
 #include "host/core/Console.h"
 #include "startup/fsm/Fsm.h"
 #include "startup/remote/DynResManifest.h"
@@ -31,7 +32,8 @@ class DynRes final : public loader::FsmOwner<DynRes> {
   void CloseProgressBar();
 
   // Until the lobby is reached, what keeps the game from starting is shown over everything, with a way to
-  // quit; the first reason stays. An update that is to blame is dropped for the next start.
+  // quit; the first reason stays. An update that is to blame is dropped for the next start. Past the lobby
+  // only an unhandled content error of an update does that.
   void ShowStartError(std::string_view reason);
   bool IsShowingStartError() const { return errorWindow->IsActiveSelf(); }
   // Hides the loader's screen, unless it shows an error.
@@ -66,9 +68,9 @@ class DynRes final : public loader::FsmOwner<DynRes> {
   Handle<Text> errorMessage;
   Handle<Text> errorText;
   Handle<Button> quitButton;
-  float downloadStallSeconds = 15;  // Without a byte of a file, or below the floor speed.
-  int64_t downloadFloorBytesPerSecond = 256;
-  float updateWaitSeconds = 180;  // At the title, for an update: then the game starts as offline.
+  float downloadStallSeconds = DownloadPolicy::kStallSeconds;  // Of a file.
+  int64_t downloadFloorBytesPerSecond = DownloadPolicy::kFloorBytesPerSecond;
+  float updateWaitSeconds = DownloadPolicy::kUpdateWaitSeconds;
   bool isUpdateDeferred = false;  // Until the next start: the host serves a file wrong.
   std::string DynResServerUrl;
   std::string PackageName{kDefaultPackageName};

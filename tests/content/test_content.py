@@ -2,9 +2,11 @@
 
 import hashlib
 import json
+import signal
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 from pathlib import Path
 
@@ -149,6 +151,39 @@ class BuildTest(unittest.TestCase):
                 self.assertEqual(run.returncode, 1)
                 self.assertIn(complaint, run.stderr)
                 self.assertNotIn("Traceback", run.stderr)
+
+    def test_the_command_line_refuses_what_names_nothing_with_exit_2(self):
+        (self.folder / "a file").write_text("")
+        for arguments, complaint in (
+            (["publish", ""], "argument output: an empty name names no folder"),
+            (["build", "--output", ""], "argument --output: an empty name names no folder"),
+            (["publish", "out", "--host-version", "-1"], "'-1' is no whole number"),
+            (["sheet", "sheet.png", "Dot", "--zoom", "-1"], "'-1' is no number above 0"),
+            (["sheet", "sheet.png", "Dot", "--zoom", "0"], "'0' is no number above 0"),
+            (["--cache", "a file", "build"], "argument --cache: a file is no folder"),
+        ):
+            with self.subTest(arguments):
+                command = [sys.executable, ROOT / "tools/content", "--assets", "Assets", *arguments]
+                run = subprocess.run(command, cwd=self.folder, capture_output=True, text=True)
+                self.assertEqual(run.returncode, 2)
+                self.assertIn(complaint, run.stderr)
+        self.assertEqual(sorted(path.name for path in self.folder.iterdir()), ["Assets", "a file"])
+
+    def test_ctrl_c_ends_a_build_without_a_traceback(self):
+        slow = "import pathlib, time\n\ndef sheet():\n    pathlib.Path('started').touch()\n"
+        slow += "    time.sleep(60)\n    return []\n"
+        self.write({"Art/UI/Slow.py": slow})
+        tool = [sys.executable, ROOT / "tools/content", "--assets", "Assets", "--cache", "cache"]
+        command = [*tool, "build", "--output", "out"]
+        with subprocess.Popen(command, cwd=self.folder, stderr=subprocess.PIPE, text=True) as build:
+            for _ in range(300):
+                if (self.folder / "started").exists() or build.poll() is not None:
+                    break
+                time.sleep(0.1)
+            build.send_signal(signal.SIGINT)
+            errors = build.communicate(timeout=30)[1]
+        self.assertEqual(build.returncode, 130, errors)
+        self.assertEqual(errors, "tools/content: interrupted\n")
 
     def test_an_update_is_published_only_if_the_game_would_start_on_it(self):
         package = gather(self.folder / "Assets", Cache(self.folder / "cache"))

@@ -46,9 +46,13 @@ TEST_F(HttpTest, DownloadsWithProgressUpToALimit) {
 TEST_F(HttpTest, EveryFailureIsAnAnswer) {
   server.On("/slow", {.hangs = true});
   server.On("/escape", {.status = 302, .location = "file:///etc/hostname"});
+  // Plain http stays on loopback: 0.0.0.0 would reach this server all the same.
+  server.On("/file", {"here"});
+  std::string away = server.Url() + "/file";
+  server.On("/away", {.status = 302, .location = away.replace(away.find("127.0.0.1"), 9, "0.0.0.0")});
   EXPECT_EQ(Fetch(HttpRequest::Get(server.Url() + "/missing")).result, HttpResponse::Result::ProtocolError);
-  for (const std::string& url :
-       {std::string(), LoopbackServer::DeadUrl(), server.Url() + "/slow", server.Url() + "/escape"}) {
+  for (const std::string& url : {std::string(), LoopbackServer::DeadUrl(), server.Url() + "/slow",
+                                 server.Url() + "/escape", server.Url() + "/away", away}) {
     EXPECT_EQ(Fetch(HttpRequest::Get(url, 0.2f)).result, HttpResponse::Result::ConnectionError) << url;
   }
   // Less than a millisecond left is still a limit.

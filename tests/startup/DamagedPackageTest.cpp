@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "config/map/LevelPointsData.h"
+#include "framework/storage/BytesToObjectUtil.h"
 #include "host/content/Settings.h"
 #include "host/content/Template.h"
 #include "host/device/Device.h"
@@ -169,24 +171,81 @@ TEST_F(SettingsTest, AddressesComeFromTheBuiltInPackageWhateverIsMounted) {
   EXPECT_EQ(Settings::Address("accountHost", "/account"), "");
 }
 
+// Content that loads, but lacks a row that the game reads by position or id: each table that is read so
+// emptied in turn, a level that names a missing make-up, and one whose map is missing.
+struct BadFile {
+  std::string file, text, reason;
+};
+
+std::string WithFirstLevel(const char* key, const nlohmann::json& value) {
+  auto levels = nlohmann::json::parse(ContentHost::BuiltInText("orvanelevel_tblevelsdata.json"));
+  levels[0][key] = value;
+  return levels.dump();
+}
+
+// Past the editor's limits, which hold for an update's maps too.
+std::string MapWithTooManyTracks() {
+  using Vector3 = SplinePoint::Vector3;
+  const auto point = [](float x) {
+    return std::make_shared<SplinePoint>(
+        SplinePoint{Vector3::From({x, 0, 0}), Vector3::From({}), Vector3::From({})});
+  };
+  const LevelPointsData map{.level = 1, .Paths = std::vector<PathData>(33, {{{point(0), point(1)}}})};
+  const Bytes bytes = BytesToObjectUtil::ObjectToBytes(map);
+  return {bytes.begin(), bytes.end()};
+}
+
+std::vector<BadFile> UnplayableTables() {
+  std::vector<BadFile> all = {
+      {"orvanelevel_tblevelsdata.json", WithFirstLevel("path_Ball_id", {999}),
+       "level 1: there is no ball make-up 999"},
+      {"orvanelevel_tblevelsdata.json", WithFirstLevel("map_name", 999), "level 1: "},
+      {"orvanelevel_tblevelsdata.json", WithFirstLevel("LevelStyle", "Nowhere"), "level 1: "},
+      {"LevelPointData_1.bytes", MapWithTooManyTracks(), "the map has more than 32 tracks"},
+      {"orvanelevel_tblevelsdata.json", WithFirstLevel("id", 999), "row 0 of the level table has the id 999"},
+  };
+  const std::pair<const char*, const char*> emptied[] = {
+      {"levelkeydata_tblevelkey.json", "the chest table has no row"},
+      {"collecttask_tbcollecttaskdata.json", "the collection task table has no row"},
+      {"varyballleveldata_tbbombleveldata.json", "upgrade table has no row"},
+      {"varyballleveldata_tbpauseleveldata.json", "upgrade table has no row"},
+      {"varyballleveldata_tbslowdownleveldata.json", "upgrade table has no row"},
+      {"varyballleveldata_tbturnbackleveldata.json", "upgrade table has no row"},
+      {"shopdata_tbgiftpackdata.json", "the gift pack table has no row 0"},
+      {"sound_tbsounddata.json", "the sound table has no row 0"},
+      {"orvanelevel_tbpathballdata.json", "ball make-up"},
+      {"orvanelevel_tblevelsdata.json", "the level table has no level"},
+  };
+  for (const auto& [file, reason] : emptied) all.push_back({file, "[]", reason});
+  return all;
+}
+
+// Whether the check passes, and what it says.
+std::pair<bool, std::string> Check(const PackageCopy& copy) {
+  const std::string command =
+      Device::ProgramFolder() + "/orvane-drive --check-package " + copy.Folder() + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return {false, "the check could not be run"};
+  std::string output;
+  for (char buffer[256]; fgets(buffer, sizeof buffer, pipe);) output += buffer;
+  return {pclose(pipe) == 0, output};
+}
+
+void ExpectRefused(const BadFile& bad) {
+  PackageCopy copy;
+  copy.Replace(bad.file, bad.text);
+  const auto [starts, output] = Check(copy);
+  EXPECT_FALSE(starts) << bad.file;
+  EXPECT_THAT(output, testing::HasSubstr(bad.reason)) << bad.file;
+}
+
 // What the publishing tool asks before it writes an update.
 TEST(PackageCheckTest, TheGameRefusesWhatItsLoaderWouldRefuse) {
-  const auto check = [](const PackageCopy& copy) {
-    const std::string command =
-        Device::ProgramFolder() + "/orvane-drive --check-package " + copy.Folder() + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return std::pair(false, std::string("the check could not be run"));
-    std::string output;
-    for (char buffer[256]; fgets(buffer, sizeof buffer, pipe);) output += buffer;
-    return std::pair(pclose(pipe) == 0, output);
-  };
   auto settings = nlohmann::json::parse(ContentHost::BuiltInText("Settings.json"));
   settings["accountHost"] = "http://127.0.0.1:9";
   std::string lobby = ContentHost::BuiltInText("LobbyForm.json");
   lobby.replace(lobby.find(R"("include": "SignPlate")"), 22, R"("include": "NoSuchPlate")");
-  const struct {
-    std::string file, text, reason;
-  } cases[] = {
+  std::vector<BadFile> cases = {
       {"Settings.json", settings.dump(), "changes the program's settings"},
       {"GameCore.json", WithComponentRenamed(), "there is no component 'SoundPlayer'"},
       {"sound_tbsounddata.json", "[{",
@@ -198,27 +257,22 @@ TEST(PackageCheckTest, TheGameRefusesWhatItsLoaderWouldRefuse) {
        "the pictures cannot be loaded: Cannot read the picture"},
       {"sound_1.ogg", Garbled(ContentHost::BuiltInText("sound_1.ogg"), 60, 7),
        "the sounds cannot be loaded: 'sound_1'"},
-      {"LevelPointData_9.bytes", "no map", "the level maps cannot be loaded: the map of level"},
+      {"LevelPointData_9.bytes", "no map", "the levels cannot be loaded: level "},
   };
-  EXPECT_EQ(check(PackageCopy()), std::pair(true, std::string("The game starts on this package.\n")));
-  for (const auto& bad : cases) {
-    PackageCopy copy;
-    copy.Replace(bad.file, bad.text);
-    const auto [starts, output] = check(copy);
-    EXPECT_FALSE(starts) << bad.file;
-    EXPECT_THAT(output, testing::HasSubstr(bad.reason)) << bad.file;
-  }
+  EXPECT_EQ(Check(PackageCopy()), std::pair(true, std::string("The game starts on this package.\n")));
+  std::ranges::copy(UnplayableTables(), std::back_inserter(cases));
+  for (const BadFile& bad : cases) ExpectRefused(bad);
   {
     PackageCopy copy;
     copy.NameTwice("Settings.json", settings.dump());
-    EXPECT_THAT(check(copy),
+    EXPECT_THAT(Check(copy),
                 testing::Pair(false, testing::HasSubstr("names the file 'Settings.json' twice")));
   }
   PackageCopy copy;
   copy.CutShort("AtlasUI_0.png");
-  EXPECT_THAT(check(copy), testing::Pair(false, testing::HasSubstr("'AtlasUI_0.png' has")));
+  EXPECT_THAT(Check(copy), testing::Pair(false, testing::HasSubstr("'AtlasUI_0.png' has")));
   copy.Garble("AtlasUI_0.png");
-  EXPECT_THAT(check(copy), testing::Pair(false, testing::HasSubstr("'AtlasUI_0.png' is not the file")));
+  EXPECT_THAT(Check(copy), testing::Pair(false, testing::HasSubstr("'AtlasUI_0.png' is not the file")));
 }
 
 }  // namespace

@@ -7,8 +7,11 @@
 #include <thread>
 
 #include "config/GlobalDataTable.h"
+#include "config/map/LevelPointsData.h"
+#include "drive/StartLevel.h"
 #include "host/content/Settings.h"
 #include "host/content/Template.h"
+#include "host/content/update/RemoteManifest.h"
 #include "host/device/Device.h"
 #include "host/device/Digest.h"
 #include "host/device/Files.h"
@@ -97,6 +100,22 @@ class UpdateTest : public StartScreenTest {
       if (source.path.starts_with(CacheFolder()))
         EXPECT_EQ(Digest::Sha256(source.ReadFile()), mounted.FindFile(source.file)->sha256) << address;
     }
+  }
+
+  // Two starts on the built-in package, the manifest of `version` being `reply`.
+  void ExpectManifestRefused(const LoopbackServer::Reply& reply, const std::string& version,
+                             bool isRemembered) {
+    SCOPED_TRACE(version);
+    host.Publish(version);
+    const std::string manifestPath = host.ManifestPath(version);
+    host.server.On(manifestPath, reply);
+    host.TakeRequests();
+    ExpectStartOnBuiltIn();
+    const std::vector<std::string> tries = {host.VersionPath(), manifestPath, manifestPath, manifestPath};
+    EXPECT_EQ(host.TakeRequests(), isRemembered ? std::vector(tries.begin(), tries.begin() + 2) : tries);
+    EXPECT_FALSE(Files::Exists(saves / "Escaped"));
+    ExpectStartOnBuiltIn();
+    EXPECT_EQ(host.TakeRequests(), isRemembered ? std::vector(tries.begin(), tries.begin() + 1) : tries);
   }
 
   ContentHost host;
@@ -251,6 +270,24 @@ INSTANTIATE_TEST_SUITE_P(
                                      host.Publish(version);
                                    },
                                .isRemembered = true},
+                    // What the publishing tool would have refused, served all the same.
+                    UpdateCase{.name = "EmptyChestTable",
+                               .publish =
+                                   [](ContentHost& host, const std::string& version) {
+                                     host.Put("levelkeydata_tblevelkey.json", "[]");
+                                     host.Publish(version);
+                                   },
+                               .isRemembered = true},
+                    UpdateCase{.name = "LevelNamingAMissingMakeUp",
+                               .publish =
+                                   [](ContentHost& host, const std::string& version) {
+                                     const std::string file = "orvanelevel_tblevelsdata.json";
+                                     auto levels = nlohmann::json::parse(ContentHost::BuiltInText(file));
+                                     levels[0]["path_Ball_id"] = {999};
+                                     host.Put(file, levels.dump());
+                                     host.Publish(version);
+                                   },
+                               .isRemembered = true},
                     UpdateCase{.name = "ChangedSettingsAfterGood",
                                .publish = PublishChangedSettings,
                                .isRemembered = true,
@@ -370,6 +407,42 @@ TEST_F(UpdateTest, OfflineOrRefusingTheGameStaysOnTheUpdateItLastStartedOnWhileI
   Files::Delete(CacheFolder() + "/" + Digest::Sha256("only in v2"));
   ExpectStartOnBuiltIn();
   EXPECT_TRUE(Logged("Version v2 is no longer whole here"));
+}
+
+// A fault that the checks could not foresee: a level of a started update that cannot be built leaves the
+// update for the next start, and the player's level stays.
+TEST_F(UpdateTest, ALevelThatCannotBeBuiltAfterTheLobbyLeavesTheUpdate) {
+  PublishUpdate();
+  ExpectStartOnUpdate();
+  StartLevel(*driver, 2, std::make_shared<LevelPointsData>());
+  driver->Run("until LobbyForm\nuntil TipsForm");
+  EXPECT_EQ(driver->Run("print TipsForm.contentText"),
+            "text: 关卡加载失败，体力和道具已退还。请重新启动游戏，即可继续闯关\n");
+
+  host.TakeRequests();
+  ExpectStartOnBuiltIn();
+  EXPECT_TRUE(Logged("Version v2 was refused before"));
+  EXPECT_THAT(host.TakeRequests(), ElementsAre(host.VersionPath()));
+  EXPECT_EQ(UserDataManager::Data::UserCurLevel(), 2);
+}
+
+// Past the lobby only a content error of an update stops play; the player is told to start again, and the
+// next start is on what the game had.
+TEST_F(UpdateTest, AContentErrorAfterTheLobbyLeavesTheUpdate) {
+  PublishUpdate();
+  ExpectStartOnUpdate();
+  Console::ReportUnhandled("a form", std::make_exception_ptr(std::runtime_error("not the content")));
+  EXPECT_FALSE(Loader().IsShowingStartError());
+  EXPECT_THROW(driver->Run("run 0.1"), DriveError);
+  ExpectStartOnUpdate();
+
+  Console::ReportUnhandled("a form", std::make_exception_ptr(ContentError("no such plate")));
+  EXPECT_TRUE(Loader().IsShowingStartError());
+  EXPECT_EQ(Loader().errorMessage->GetText(), "更新的游戏资源无法加载，请重新启动游戏。");
+  EXPECT_THROW(driver->Run("run 0.1"), DriveError);
+  ExpectStartOnBuiltIn();
+  Console::ReportUnhandled("a form", std::make_exception_ptr(ContentError("no such plate")));
+  EXPECT_FALSE(Loader().IsShowingStartError());
 }
 
 // Levels that only an update has: what the player reached there is never stored lower, whatever is mounted.
@@ -542,7 +615,7 @@ TEST_F(UpdateTest, TheBarFollowsTheBytesAndAStalledFileTimesOut) {
   driver.emplace(HostMode());
   driver->RunUntil([] { return Loader().progressImage->FillAmount() > 0; }, "the first file");
   EXPECT_EQ(Loader().progressImage->FillAmount(), 0.125f);
-  EXPECT_EQ(driver->Run("print DynRes.progressText"), "text: 正在加载资源:Second.txt 12.5%\n");
+  EXPECT_EQ(driver->Run("print DynRes.progressText"), "text: 正在加载资源:Second.txt 12%\n");
 
   // The loader's own download would wait a minute.
   const auto impatient = Loader().package->CreateDownloader({.furtherTries = 1, .stallSeconds = 0.1f});
@@ -608,6 +681,8 @@ TEST_F(UpdateTest, ACacheThatCannotBeWrittenLeadsOffline) {
   ExpectStartOnBuiltIn();
 }
 
+// A manifest that is JSON and wrong is refused for good; one that is missing, or that is no JSON (as a page
+// that a network on the way serves in its place), is asked for again at the next start.
 TEST_F(UpdateTest, AMissingOrHostileManifestIsRefusedBeforeAnyFileIsFetched) {
   PublishUpdate();
   const auto with = [this](const char* key, const nlohmann::json& value) {
@@ -619,34 +694,39 @@ TEST_F(UpdateTest, AMissingOrHostileManifestIsRefusedBeforeAnyFileIsFetched) {
     return with("/files/-", {{"name", name}, {"size", size}, {"sha256", sha256}});
   };
   const std::string digest = Digest::Sha256("x");
-  const LoopbackServer::Reply replies[] = {
-      {.status = 404},
-      {host.manifest.dump().substr(0, 500)},
-      {R"({"a":)" + std::string(200'000, '[') + std::string(200'000, ']') + R"(,"b":1,"c":2})"},
-      withFile("../../PlayerData.bytes", 1, digest),
-      withFile(saves / "Escaped", 1, digest),
-      withFile("Fine.txt", 1, "../../Escaped"),
-      withFile("Fine.txt", -1, digest),
-      withFile("Fine.txt", int64_t{1} << 40, digest),
-      with("/assets/GameCore/file", "/etc/passwd"),
-      with("/assets", nlohmann::json::object()),
-      with("/version", "../v2"),
-      with("/package", "Other"),
-      // Read as one entry by the checks and as another by the package.
-      withFile("Settings.json", 3, digest),
-      {std::string(host.manifest.dump())
-           .insert(host.manifest.dump().find(R"("assets":{)") + 10,
-                   R"("Settings":{"type":"text","file":"Note.txt"},)")},
+  const std::vector<std::function<LoopbackServer::Reply()>> transient = {
+      [] { return LoopbackServer::Reply{.status = 404}; },
+      [&] { return LoopbackServer::Reply{host.manifest.dump().substr(0, 500)}; },
   };
-  const std::string manifestPath = host.ManifestPath("v2");
-  for (const auto& reply : replies) {
-    SCOPED_TRACE(&reply - replies);
-    host.server.On(manifestPath, reply);
-    ExpectStartOnBuiltIn();
-    EXPECT_THAT(host.TakeRequests(),
-                ElementsAre(host.VersionPath(), manifestPath, manifestPath, manifestPath));
-    EXPECT_FALSE(Files::Exists(saves / "Escaped"));
-  }
+  const std::vector<std::function<LoopbackServer::Reply()>> refused = {
+      [] {
+        return LoopbackServer::Reply{R"({"a":)" + std::string(200'000, '[') + std::string(200'000, ']') +
+                                     R"(,"b":1,"c":2})"};
+      },
+      [] { return LoopbackServer::Reply{std::string(RemoteManifest::kMaxTextSize + 1, ' ')}; },
+      [&] { return withFile("../../PlayerData.bytes", 1, digest); },
+      [&] { return withFile(saves / "Escaped", 1, digest); },
+      [&] { return withFile("a//x", 1, digest); },
+      [&] { return withFile("./x", 1, digest); },
+      [&] { return withFile("Fine.txt", 1, "../../Escaped"); },
+      [&] { return withFile("Fine.txt", -1, digest); },
+      [&] { return withFile("Fine.txt", int64_t{1} << 40, digest); },
+      [&] { return with("/assets/GameCore/file", "/etc/passwd"); },
+      [&] { return with("/assets", nlohmann::json::object()); },
+      [&] { return with("/version", "../v2"); },
+      [&] { return with("/package", "Other"); },
+      // Read as one entry by the checks and as another by the package.
+      [&] { return withFile("Settings.json", 3, digest); },
+      [&] {
+        const std::string text = host.manifest.dump();
+        return LoopbackServer::Reply{std::string(text).insert(
+            text.find(R"("assets":{)") + 10, R"("Settings":{"type":"text","file":"Note.txt"},)")};
+      },
+  };
+  for (size_t at = 0; at < transient.size(); ++at)
+    ExpectManifestRefused(transient[at](), fmt::format("t{}", at), false);
+  for (size_t at = 0; at < refused.size(); ++at)
+    ExpectManifestRefused(refused[at](), fmt::format("r{}", at), true);
 }
 
 TEST_F(UpdateTest, AGameKilledInMidDownloadStartsCleanAndGoesOnWhereItWas) {

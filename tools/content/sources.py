@@ -26,9 +26,13 @@ def gather(assets, cache):
     """The package that the sources under `assets` make."""
     package = Package()
     _add_data(package, assets)
-    with ThreadPoolExecutor(os.cpu_count()) as workers:
+    workers = ThreadPoolExecutor(os.cpu_count())
+    try:
         _add_art(package, assets / "Art", cache, workers)
         _add_sounds(package, assets / "Sounds", cache, workers)
+    finally:
+        # An interrupted build does not wait for what is queued.
+        workers.shutdown(cancel_futures=True)
     return package
 
 

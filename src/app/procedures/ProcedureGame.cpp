@@ -4,11 +4,12 @@
 #include "battle/UserPropData.h"
 #include "battle/controller/AbandonLevel.h"
 #include "battle/controller/GameController.h"
+#include "battle/controller/LevelParts.h"
+#include "battle/track/MapDrawer.h"
 #include "config/GlobalDataTable.h"
 #include "config/map/LevelPointsData.h"
 #include "framework/GameEntry.h"
 #include "framework/entity/EntityComponent.h"
-#include "framework/storage/BytesToObjectUtil.h"
 #include "framework/ui/UIComponent.h"
 #include "host/content/Content.h"
 #include "host/engine/Application.h"
@@ -35,10 +36,8 @@ Task<> ProcedureGame::LoadGame() {
     co_await BattlePools::Create();
     const auto& levels = *GlobalDataTable::Tables()->TbLevelsData;
     const LevelsData& level = levels.Get(Data::UserCurLevel());
-    const AssetRef<TextAsset> file =
-        co_await Content::Load<TextAsset>(fmt::format("LevelPointData_{}", level.MapName));
-    std::shared_ptr map = BytesToObjectUtil::BytesToObject<LevelPointsData>(AsBytes(file->text));
-    if (!map) throw std::invalid_argument("the map file holds no map");
+    const AssetRef<TextAsset> file = co_await Content::Load<TextAsset>(LevelParts::MapAddress(level));
+    std::shared_ptr map = MapDrawer::Read(AsBytes(file->text));
     co_await GameEntry::Entity().ShowEntity<GameController>(BattleLevelData{&level, std::move(map)});
   } catch (const std::exception& error) {
     AbandonLevel(error.what());

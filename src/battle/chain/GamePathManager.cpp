@@ -3,6 +3,7 @@
 #include "battle/chain/BallStates.h"
 #include "battle/chain/FixEmitterBallEventArgs.h"
 #include "battle/controller/GameController.h"
+#include "battle/controller/LevelParts.h"
 #include "battle/track/BallPath.h"
 #include "config/GlobalDataTable.h"
 #include "framework/GameEntry.h"
@@ -11,16 +12,6 @@
 
 namespace orvane {
 namespace {
-
-const PathBallData& MakeUpOf(const LevelsData& level, size_t track) {
-  if (track >= level.PathBallId.size())
-    throw std::invalid_argument("the map has more tracks than the level has make-ups");
-  const auto& rows = GlobalDataTable::Tables()->TbPathBallData->DataList();
-  const size_t position = level.PathBallId[track];
-  if (position >= rows.size())
-    throw std::invalid_argument(fmt::format("there is no ball make-up {}", level.PathBallId[track]));
-  return rows[position];
-}
 
 bool FeedsIn(GameState state) {
   return state == GameState::Normal || state == GameState::VaryBallSlowDown || state == GameState::Pause ||
@@ -39,7 +30,9 @@ void KeepClearOfBallBehind(BallBase& ball) {
 }  // namespace
 
 GamePathManager::GamePathManager(BallPath& path, const LevelsData& level, int index)
-    : m_BallPath(&path), m_levelsData(level), m_Queue(MakeUpOf(level, index), level) {}
+    : m_BallPath(&path),
+      m_levelsData(level),
+      m_Queue(LevelParts::MakeUpOf(*GlobalDataTable::Tables()->TbPathBallData, level, index), level) {}
 
 BallPath& GamePathManager::Path() const { return *m_BallPath; }
 

@@ -7,6 +7,7 @@
 #include "framework/events/GameEvents.h"
 #include "framework/feedback/UIExtend.h"
 #include "framework/log/Log.h"
+#include "host/content/update/PackageService.h"
 #include "playerdata/UserDataManager.h"
 #include "playerdata/records/LocalEnergyData.h"
 
@@ -39,11 +40,16 @@ void RefundStart() {
 
 Task<> AbandonLevel(std::string reason) {
   Log::Error("Level {} cannot be built: {}", UserDataManager::Data::UserCurLevel() + 1, reason);
+  // An update that the level cannot be built from is left as if its proof had failed. Its tables and
+  // pictures are in use all over the running game, so the package it falls back on comes at the next start.
+  ContentPackage* package = PackageService::DefaultPackage();
+  const bool isUpdateLeft = package && package->RefuseVersionInUse(reason);
   RefundStart();
   GameEntry::Event().Fire(ChangeProcedureEventArgs::Create(TypeName<ProcedureLobby>()));
   // The change closes every form, so the tip comes after it.
   co_await Seconds(0.2f);
-  UIExtend::ShowTips("关卡加载失败，体力和道具已退还");
+  UIExtend::ShowTips(isUpdateLeft ? "关卡加载失败，体力和道具已退还。请重新启动游戏，即可继续闯关"
+                                  : "关卡加载失败，体力和道具已退还");
 }
 
 }  // namespace orvane

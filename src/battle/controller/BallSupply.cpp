@@ -2,6 +2,7 @@
 
 #include "battle/chain/BallColors.h"
 #include "battle/chain/FixEmitterBallEventArgs.h"
+#include "battle/controller/LevelParts.h"
 #include "config/GlobalDataTable.h"
 #include "framework/GameEntry.h"
 #include "framework/events/EventComponent.h"
@@ -12,12 +13,9 @@ namespace orvane {
 
 void BallSupply::Load(const LevelsData& level) {
   for (const auto& track : m_Board.Tracks()) track->Queue().AddColorsTo(allBallBaseTypeList);
-  if (allBallBaseTypeList.empty()) throw std::invalid_argument("the level has no plain colour");
-
+  LevelParts::CheckColors(allBallBaseTypeList);
   const std::vector<BallType>& fixed =
-      GlobalDataTable::Tables()->TbPathBallData->Get(level.PathBallId.at(0)).FixedEmitterBall;
-  if (!std::ranges::all_of(fixed, BallTypeUtil::IsBaseBall))
-    throw std::invalid_argument("a fixed emitter ball is no plain colour");
+      LevelParts::FixedEmitterBalls(*GlobalDataTable::Tables()->TbPathBallData, level);
   fixedEmitterBallList.assign(fixed.begin(), fixed.end());
 }
 

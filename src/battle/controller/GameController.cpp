@@ -3,6 +3,7 @@
 #include "battle/BattleLayers.h"
 #include "battle/BattlePools.h"
 #include "battle/controller/AbandonLevel.h"
+#include "battle/controller/LevelParts.h"
 #include "battle/controller/VaryBallGenerator.h"
 #include "battle/editor/EditorMapDrawer.h"
 #include "battle/emitter/Emitter.h"
@@ -173,12 +174,10 @@ void GameController::ResetLevel() {
 
 Task<> GameController::BuildLevel() {
   const LevelsData& level = *levelsData;
-  bgSpriteRenderer->SetSprite(
-      co_await Content::Load<Sprite>(fmt::format("{}_{}", level.LevelStyle, level.LevelBackgroudId)));
+  bgSpriteRenderer->SetSprite(co_await Content::Load<Sprite>(LevelParts::BackgroundAddress(level)));
   const AssetRef<StripStyle> style = co_await Content::Load<StripStyle>(level.LevelStyle);
 
-  if (HasStepLimit() && level.Steps.value_or(0) <= 0)
-    throw std::invalid_argument("the level allows no shots");
+  LevelParts::CheckGoals(level);
   remainSteps = level.Steps.value_or(0);
   if (level.LevelType == LevelType::ClearSpecificFixed) {
     for (const auto& [type, amount] : level.ClearBalls) remianAimBallDic.Add(type, amount);

@@ -2,6 +2,7 @@
 #include "battle/chain/BallStates.h"
 #include "battle/controller/GameController.h"
 #include "battle/controller/LevelEndFormArgs.h"
+#include "battle/controller/LevelParts.h"
 #include "battle/props/FlyingBall.h"
 #include "battle/props/Meteorite.h"
 #include "battle/props/VaryBallBomb.h"
@@ -50,10 +51,7 @@ bool AreAllReturned() {
 
 }  // namespace
 
-bool GameController::HasStepLimit() const {
-  return levelsData->LevelType == LevelType::ClearSpecificFixed ||
-         levelsData->LevelType == LevelType::ClearAllFixed;
-}
+bool GameController::HasStepLimit() const { return LevelParts::HasStepLimit(levelsData->LevelType); }
 
 void GameController::OnShoot() {
   if (!HasStepLimit()) return;

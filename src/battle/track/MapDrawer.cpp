@@ -1,10 +1,13 @@
 #include "battle/track/MapDrawer.h"
 
+#include <fmt/core.h>
+
 #include "battle/controller/GameController.h"
 #include "battle/emitter/Emitter.h"
 #include "battle/emitter/EmitterPosChanger.h"
 #include "framework/GameEntry.h"
 #include "framework/entity/EntityComponent.h"
+#include "framework/storage/BytesToObjectUtil.h"
 #include "host/draw/LineRenderer.h"
 
 namespace orvane {
@@ -20,7 +23,27 @@ std::vector<Vec3> Flatten(const std::vector<std::shared_ptr<SplinePoint::Vector3
   return points;
 }
 
+size_t PointsOf(const LevelPointsData& map) {
+  size_t points = map.ChangePos.size() + map.MovingPosPoints.size();
+  for (const PathData& path : map.Paths) {
+    for (const SplinePiece& piece : path.Path) points += piece.size();
+  }
+  return points;
+}
+
 }  // namespace
+
+std::shared_ptr<LevelPointsData> MapDrawer::Read(ByteView bytes) {
+  if (bytes.size() > kMostMapBytes)
+    throw std::invalid_argument(fmt::format("the file is larger than {} bytes", kMostMapBytes));
+  std::shared_ptr map = BytesToObjectUtil::BytesToObject<LevelPointsData>(bytes);
+  if (!map) throw std::invalid_argument("the file holds no map");
+  if (map->Paths.size() > kMostTracks)
+    throw std::invalid_argument(fmt::format("the map has more than {} tracks", kMostTracks));
+  if (PointsOf(*map) > kMostPoints)
+    throw std::invalid_argument(fmt::format("the map has more than {} points", kMostPoints));
+  return map;
+}
 
 void MapDrawer::Check(const LevelPointsData& map) {
   if (map.Paths.empty()) throw std::invalid_argument("the map has no track");

@@ -2,6 +2,7 @@
 
 #include "battle/track/PathManager.h"
 #include "config/Enums.h"
+#include "host/core/Bytes.h"
 
 namespace orvane {
 
@@ -14,6 +15,15 @@ class MapDrawer : public Object {
  public:
   MapDrawer(std::shared_ptr<LevelPointsData> map, AssetRef<StripStyle> style, SceneObject& parent,
             LevelType gameType);
+
+  // Far beyond any level, which has a few tracks of some dozens of points; a map past these would take
+  // minutes and gigabytes to draw. A point that the file refers to again counts again.
+  static constexpr std::uintmax_t kMostMapBytes = 1 << 20;
+  static constexpr size_t kMostTracks = 32;
+  static constexpr size_t kMostPoints = 2000;
+  // A map file's bytes, held to the limits above. Throws std::invalid_argument; the drawing checks are
+  // Check's.
+  static std::shared_ptr<LevelPointsData> Read(ByteView bytes);
 
   // Both throw std::invalid_argument for a malformed map.
   virtual void DrawMap();

@@ -20,29 +20,11 @@ constexpr float kMessageFadeSeconds = 0.3f;
 
 std::string MapPath(int level) { return fmt::format("Assets/LevelPoint/LevelPointData_{}.bytes", level); }
 
-// Far beyond any level, which has a few tracks of some dozens of points; a map past these would take the
-// editor minutes and gigabytes to draw. A point that the file refers to again counts again.
-constexpr std::uintmax_t kMostMapBytes = 1 << 20;
-constexpr size_t kMostTracks = 32;
-constexpr size_t kMostPoints = 2000;
-
-size_t PointsOf(const LevelPointsData& map) {
-  size_t points = map.ChangePos.size() + map.MovingPosPoints.size();
-  for (const PathData& path : map.Paths) {
-    for (const SplinePiece& piece : path.Path) points += piece.size();
-  }
-  return points;
-}
-
 std::shared_ptr<LevelPointsData> ReadMap(const std::string& path) {
-  if (Files::Size(path) > kMostMapBytes)
-    throw std::invalid_argument(fmt::format("the file is larger than {} bytes", kMostMapBytes));
-  std::shared_ptr map = FileUtil::ReadAllBytes<LevelPointsData>(path);
-  if (!map) throw std::invalid_argument("the file holds no map");
-  if (map->Paths.size() > kMostTracks)
-    throw std::invalid_argument(fmt::format("the map has more than {} tracks", kMostTracks));
-  if (PointsOf(*map) > kMostPoints)
-    throw std::invalid_argument(fmt::format("the map has more than {} points", kMostPoints));
+  // Not read at all past the limit.
+  if (Files::Size(path) > MapDrawer::kMostMapBytes)
+    throw std::invalid_argument(fmt::format("the file is larger than {} bytes", MapDrawer::kMostMapBytes));
+  std::shared_ptr map = MapDrawer::Read(FileUtil::ReadAllBytes(path));
   EditorMapDrawer::Check(*map);
   return map;
 }

@@ -3,6 +3,7 @@
 #include "config/GlobalDataTable.h"
 #include "framework/GameEntry.h"
 #include "framework/core/Bridges.h"
+#include "host/content/update/StartChecks.h"
 #include "host/core/PerRun.h"
 
 namespace orvane::SoundExtension {
@@ -18,6 +19,16 @@ bool IsSwitchedOn(bool isMusic) {
   ISoundSwitches* switches = ISoundSwitches::Find();
   return !switches || (isMusic ? switches->IsMusicOn() : switches->IsSoundOn());
 }
+
+// Every kind is played by its row, long after the start.
+void CheckSoundRows() {
+  const std::shared_ptr<const Tables> tables = GlobalDataTable::ReadMountedRows();
+  if (!tables) return;
+  for (int type = 1; type <= static_cast<int>(kLastSoundType); ++type)
+    GlobalDataTable::RequireRow(*tables->TbSoundData, type - 1, "sound");
+}
+
+const bool kSoundRowsChecked = StartChecks::Add("the sound rows", &CheckSoundRows);
 
 }  // namespace
 

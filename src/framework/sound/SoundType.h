@@ -32,6 +32,7 @@ enum class SoundType {
   Lucky_draw,
   Congratulate,
 };
+constexpr SoundType kLastSoundType = SoundType::Congratulate;
 
 namespace SoundTypeUtil {
 

@@ -49,7 +49,7 @@ void Console::ReportUnhandled(std::string_view where, const std::exception_ptr& 
   }
   try {
     const auto handler = console->m_Handler;  // It may replace itself.
-    handler(description);
+    handler(description, error);
   } catch (...) {
     ++console->m_UnhandledErrorCount;
   }

@@ -18,6 +18,7 @@ enum class LogLevel { Debug, Info, Warning, Error, Fatal };
 class Console : public Service<Console> {
  public:
   using Sink = std::function<void(LogLevel, std::string_view)>;
+  using UnhandledHandler = std::function<void(std::string_view reason, const std::exception_ptr& error)>;
 
   static void Write(LogLevel level, std::string_view text);
   static void Info(std::string_view text) { Write(LogLevel::Info, text); }
@@ -41,8 +42,8 @@ class Console : public Service<Console> {
 
   void SetSink(Sink sink);
   // While one is set, an unhandled exception is still logged, but handed to it instead of being counted:
-  // that is how the loader shows what keeps the game from starting.
-  void SetUnhandledHandler(std::function<void(std::string_view)> handler) { m_Handler = std::move(handler); }
+  // that is how the loader shows what keeps the game from starting. What it throws is counted.
+  void SetUnhandledHandler(UnhandledHandler handler) { m_Handler = std::move(handler); }
   void SetMinimumLevel(LogLevel level) { m_MinimumLevel = level; }
   int UnhandledErrorCount() const { return m_UnhandledErrorCount; }
 
@@ -51,7 +52,7 @@ class Console : public Service<Console> {
 
   Sink m_Sink;
   std::vector<std::pair<LogLevel, std::string>> m_EarlyLines;
-  std::function<void(std::string_view)> m_Handler;
+  UnhandledHandler m_Handler;
   LogLevel m_MinimumLevel = LogLevel::Debug;
   int m_UnhandledErrorCount = 0;
 };

@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 #include <fmt/core.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <chrono>
@@ -31,6 +33,25 @@ std::string Resolve(std::string_view url) {
   return address;
 }
 
+bool IsLoopback(const curl_sockaddr& address) {
+  if (address.family == AF_INET) {
+    const auto& ipv4 = reinterpret_cast<const sockaddr_in&>(address.addr);
+    return ntohl(ipv4.sin_addr.s_addr) >> 24 == 127;
+  }
+  if (address.family == AF_INET6) {
+    const auto& ipv6 = reinterpret_cast<const sockaddr_in6&>(address.addr);
+    return IN6_IS_ADDR_LOOPBACK(&ipv6.sin6_addr);
+  }
+  return false;
+}
+
+// Plain http is only ever allowed to a server on this machine (the loopback test setting), so neither it nor
+// a redirect from it connects anywhere else.
+curl_socket_t OpenLoopbackSocket(void*, curlsocktype, curl_sockaddr* address) {
+  if (!IsLoopback(*address)) return CURL_SOCKET_BAD;
+  return socket(address->family, address->socktype, address->protocol);
+}
+
 }  // namespace
 
 // One request, for as long as its task lives.
@@ -58,6 +79,8 @@ class Http::Transfer {
     curl_easy_setopt(m_Easy, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(m_Easy, CURLOPT_REDIR_PROTOCOLS_STR,
                      request.url.starts_with("https:") ? "https" : "http,https");
+    if (request.url.starts_with("http:"))
+      curl_easy_setopt(m_Easy, CURLOPT_OPENSOCKETFUNCTION, &OpenLoopbackSocket);
 
     if (request.body) {
       curl_easy_setopt(m_Easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body->size()));
@@ -98,7 +121,7 @@ class Http::Transfer {
   }
 
   HttpResponse TakeResponse() {
-    if (m_Outcome == CURLE_WRITE_ERROR) return {.error = "The reply is too long"};
+    if (m_Outcome == CURLE_WRITE_ERROR) return {.error = "The reply is too long", .isTooLong = true};
     long status = 0;  // Stays 0 for a file.
     curl_easy_getinfo(m_Easy, CURLINFO_RESPONSE_CODE, &status);
     if (m_Outcome == CURLE_OPERATION_TIMEDOUT && m_HasStalled)

@@ -47,9 +47,10 @@ struct HttpResponse {
   const char* ResultName() const;
 
   Result result = Result::ConnectionError;
-  int status = 0;     // Also of a reply that broke off.
-  std::string body;   // Of a reply that broke off, what did arrive.
-  std::string error;  // Holds nothing of the request, so it is safe to log.
+  int status = 0;          // Also of a reply that broke off.
+  std::string body;        // Of a reply that broke off, what did arrive.
+  std::string error;       // Holds nothing of the request, so it is safe to log.
+  bool isTooLong = false;  // Past the request's maxBodySize.
 };
 
 }  // namespace orvane

@@ -12,9 +12,7 @@ namespace orvane {
 namespace {
 
 constexpr float kResInfoTimeoutSeconds = 2;
-constexpr float kRequestTimeoutSeconds = 5;
 constexpr float kInitPauseSeconds = 0.5f;
-constexpr int kMaxManifestTries = 3;
 
 }  // namespace
 
@@ -92,7 +90,7 @@ Task<> StateUpdatePackageVersion::UpdateVersion() {
   Console::Info("获取最新的资源版本");
   m_Owner->ListOnHost(Package::VersionFileName(m_Owner->PackageName));
   PackageResult result =
-      co_await m_Owner->package->RequestPackageVersion(/*appendTime=*/true, kRequestTimeoutSeconds);
+      co_await m_Owner->package->RequestPackageVersion(/*appendTime=*/true, DownloadPolicy::kRequestSeconds);
   if (!result.succeeded) {
     Console::Warning("The latest package version is unknown: " + result.error);
     result.version = co_await GetLocalPackageVersion();
@@ -117,8 +115,9 @@ Task<> StateUpdatePackageManifest::UpdateManifest() {
   const bool isDeferred = isOnHost && std::exchange(owner.isUpdateDeferred, false);
   if (isPastWait) Console::Error("等待资源更新超时");
   if (isDeferred) Console::Error("资源文件与清单不符，下次启动再更新");
-  if (++m_TryCount > kMaxManifestTries || isPastWait || isDeferred) {
-    if (m_TryCount > kMaxManifestTries) Console::Error("更新资源清单失败，重试次数超过3次");
+  if (++m_TryCount > DownloadPolicy::kManifestTries || isPastWait || isDeferred) {
+    if (m_TryCount > DownloadPolicy::kManifestTries)
+      Console::Error(fmt::format("更新资源清单失败，重试次数超过{}次", DownloadPolicy::kManifestTries));
     m_Owner->playMode = PlayMode::Offline;
     m_TryCount = 0;  // The offline pass comes through here too.
     co_return ChangeState<StateInitPackage>();
@@ -126,8 +125,8 @@ Task<> StateUpdatePackageManifest::UpdateManifest() {
 
   Console::Info("开始更新资源清单");
   m_Owner->ListOnHost(Package::ManifestFileName(m_Owner->PackageName, m_Owner->packageVersion));
-  const PackageResult result =
-      co_await m_Owner->package->UpdatePackageManifest(m_Owner->packageVersion, kRequestTimeoutSeconds);
+  const PackageResult result = co_await m_Owner->package->UpdatePackageManifest(
+      m_Owner->packageVersion, DownloadPolicy::kRequestSeconds);
   if (result.succeeded) co_return ChangeState<StateCreatePackageDownloader>();
   Console::Error("更新资源清单失败" + result.error);
   ChangeState<StateUpdatePackageManifest>();

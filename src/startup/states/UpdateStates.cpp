@@ -4,18 +4,12 @@
 #include "startup/states/PrepareStates.h"
 
 namespace orvane {
-namespace {
-
-constexpr int kFilesAtOnce = 10;
-constexpr int kFurtherTries = 3;
-
-}  // namespace
 
 Task<> StateCreatePackageDownloader::CreateDownloader() {
   Console::Info("创建补丁下载器");
   m_Owner->downloader =
-      m_Owner->package->CreateDownloader({.filesAtOnce = kFilesAtOnce,
-                                          .furtherTries = kFurtherTries,
+      m_Owner->package->CreateDownloader({.filesAtOnce = DownloadPolicy::kFilesAtOnce,
+                                          .furtherTries = DownloadPolicy::kFurtherTries,
                                           .stallSeconds = m_Owner->downloadStallSeconds,
                                           .floorBytesPerSecond = m_Owner->downloadFloorBytesPerSecond});
   if (m_Owner->downloader->TotalDownloadCount() != 0) co_return ChangeState<StateDownloadPackageFiles>();

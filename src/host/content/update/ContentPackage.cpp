@@ -5,6 +5,7 @@
 #include <set>
 
 #include "host/content/Content.h"
+#include "host/content/update/DownloadPolicy.h"
 #include "host/content/update/PackageService.h"
 #include "host/content/update/RemoteManifest.h"
 #include "host/content/update/StartChecks.h"
@@ -17,9 +18,6 @@ namespace orvane {
 namespace {
 
 constexpr int64_t kBytesVerifiedPerFrame = 2 << 20;
-// Slower than this for a whole stall's length, a reply counts as stalled: a trickle would keep the game at
-// its title for days.
-constexpr int64_t kFloorBytesPerSecond = 256;
 
 }  // namespace
 
@@ -105,11 +103,11 @@ Task<std::string> ContentPackage::Prepare(std::string version, float timeoutSeco
 
   std::optional<Candidate> candidate = FindCachedManifest(version);
   if (!candidate) {
-    // A slow link may take long over a large manifest, but it must keep it coming.
-    std::string text = co_await Fetch(Package::ManifestFileName(m_Name, version), "",
-                                      {.seconds = timeoutSeconds, .isStall = true});
     std::string refusal;
     try {
+      // A slow link may take long over a large manifest, but it must keep it coming.
+      std::string text = co_await Fetch(Package::ManifestFileName(m_Name, version), "",
+                                        {.seconds = timeoutSeconds, .isStall = true});
       candidate = ReadManifest(std::move(text), version);
     } catch (const RefusedVersion& error) {
       refusal = error.what();
@@ -148,7 +146,7 @@ Task<std::string> ContentPackage::Fetch(std::string fileName, std::string query,
   if (left.count() <= 0) throw ContentError("The wait for the update is over");
   HttpRequest request = HttpRequest::Get(m_Parameters.remote->UrlForTry(fileName, m_FailedRequests) + query);
   (wait.isStall ? request.stallSeconds : request.timeoutSeconds) = wait.seconds;
-  request.floorBytesPerSecond = kFloorBytesPerSecond;
+  request.floorBytesPerSecond = DownloadPolicy::kFloorBytesPerSecond;
   if (m_Deadline != SteadyClock::time_point::max())
     request.timeoutSeconds =
         request.timeoutSeconds > 0 ? std::min(request.timeoutSeconds, left.count()) : left.count();
@@ -157,6 +155,8 @@ Task<std::string> ContentPackage::Fetch(std::string fileName, std::string query,
   HttpResponse response = co_await Http::Send(std::move(request));
   if (response.IsSuccess()) co_return std::move(response.body);
   ++m_FailedRequests;
+  // Whatever the network does, what the host serves under the name does not get shorter.
+  if (response.isTooLong) throw RefusedVersion(response.error);
   throw ContentError(response.error);
 }
 

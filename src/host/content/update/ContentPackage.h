@@ -54,8 +54,8 @@ class ContentPackage : public Object {
   // The game has started on the version in use. When the content host chose it, it is what a version that is
   // refused later falls back on, and the files of any other go.
   void RememberStart();
-  // The game did not start on the version in use. Unless that is the built-in one, it is refused, so that the
-  // next start falls back; false when there is nothing to fall back on.
+  // The game did not start, or cannot play, on the version in use. Unless that is the built-in one, it is
+  // refused, so that the next start falls back; false when there is nothing to fall back on.
   bool RefuseVersionInUse(std::string_view reason);
 
  private:

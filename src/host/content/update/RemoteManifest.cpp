@@ -61,6 +61,21 @@ void RemoteManifest::CheckName(std::string_view name) {
 
 std::shared_ptr<const Package> RemoteManifest::Read(std::string_view text, std::string_view version,
                                                     const Package& builtIn, const Package::Locator& locate) {
+  // What is no JSON may be a page that a network on the way put in its place, so it is not held against the
+  // version; any fault of the JSON is.
+  if (!nlohmann::json::accept(text)) throw ContentError("The manifest is not JSON");
+  try {
+    return ReadJson(text, version, builtIn, locate);
+  } catch (const RefusedVersion&) {
+    throw;
+  } catch (const ContentError& error) {
+    throw RefusedVersion(error.what());
+  }
+}
+
+std::shared_ptr<const Package> RemoteManifest::ReadJson(std::string_view text, std::string_view version,
+                                                        const Package& builtIn,
+                                                        const Package::Locator& locate) {
   CheckShape(text);
   int64_t totalSize = 0;
   std::set<std::string> names;

@@ -19,9 +19,13 @@ class RemoteManifest {
   static void CheckName(std::string_view name);
 
   // Reads the manifest of `version`, which has to be able to stand in for the built-in package, and to leave
-  // its settings as they are (RefusedVersion).
+  // its settings as they are. A manifest that is JSON and fails is RefusedVersion.
   static std::shared_ptr<const Package> Read(std::string_view text, std::string_view version,
                                              const Package& builtIn, const Package::Locator& locate);
+
+ private:
+  static std::shared_ptr<const Package> ReadJson(std::string_view text, std::string_view version,
+                                                 const Package& builtIn, const Package::Locator& locate);
 };
 
 }  // namespace orvane
