@@ -199,6 +199,43 @@ bool IsRunning(pid_t process) {
   return stat >> skipped >> skipped >> state && state != "Z";
 }
 
+// Starts one of the programs with its output thrown away.
+pid_t Spawn(const std::vector<std::string>& line) {
+  const std::string program = Device::ProgramFolder() + "/" + line.front();
+  std::vector<char*> arguments{const_cast<char*>(program.c_str())};
+  for (const std::string& word : std::span(line).subspan(1))
+    arguments.push_back(const_cast<char*>(word.c_str()));
+  arguments.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  pid_t process = 0;
+  const int failure = posix_spawn(&process, arguments[0], &actions, nullptr, arguments.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  return failure == 0 ? process : 0;
+}
+
+// The children of `parent`, once there are `count` of them or half a minute has passed.
+std::vector<pid_t> WaitForChildren(pid_t parent, size_t count) {
+  std::vector<pid_t> children;
+  for (int wait = 0; children.size() < count && wait < 600; ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::ifstream listed(fmt::format("/proc/{0}/task/{0}/children", parent));
+    children.clear();
+    for (pid_t child = 0; listed >> child;) children.push_back(child);
+  }
+  return children;
+}
+
+// Whether `process` ends within ten seconds; one that does not is killed.
+bool Ends(pid_t process) {
+  for (int wait = 0; IsRunning(process) && wait < 200; ++wait)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  if (!IsRunning(process)) return true;
+  kill(process, SIGKILL);
+  return false;
+}
+
 // The children that the bot and the bench fork end with them, however they are stopped.
 TEST(ProgramsTest, ForkedWorkersEndWithTheProgramThatMadeThem) {
   const struct {
@@ -209,34 +246,13 @@ TEST(ProgramsTest, ForkedWorkersEndWithTheProgramThatMadeThem) {
   for (const auto& [line, workerCount] : cases) {
     for (const int signal : {SIGTERM, SIGINT}) {
       SCOPED_TRACE(fmt::format("{} on signal {}", line.front(), signal));
-      const std::string program = Device::ProgramFolder() + "/" + line.front();
-      std::vector<char*> arguments{const_cast<char*>(program.c_str())};
-      for (const std::string& word : std::span(line).subspan(1))
-        arguments.push_back(const_cast<char*>(word.c_str()));
-      arguments.push_back(nullptr);
-      posix_spawn_file_actions_t actions;
-      posix_spawn_file_actions_init(&actions);
-      posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-      pid_t parent = 0;
-      ASSERT_EQ(posix_spawn(&parent, arguments[0], &actions, nullptr, arguments.data(), environ), 0);
-      posix_spawn_file_actions_destroy(&actions);
-
-      std::vector<pid_t> workers;
-      for (int wait = 0; workers.size() < workerCount && wait < 600; ++wait) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        std::ifstream children(fmt::format("/proc/{0}/task/{0}/children", parent));
-        workers.clear();
-        for (pid_t child = 0; children >> child;) workers.push_back(child);
-      }
+      const pid_t parent = Spawn(line);
+      ASSERT_NE(parent, 0);
+      const std::vector<pid_t> workers = WaitForChildren(parent, workerCount);
       kill(parent, signal);
       waitpid(parent, nullptr, 0);
       ASSERT_EQ(workers.size(), workerCount);
-      for (const pid_t worker : workers) {
-        for (int wait = 0; IsRunning(worker) && wait < 200; ++wait)
-          std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        EXPECT_FALSE(IsRunning(worker)) << worker;
-        if (IsRunning(worker)) kill(worker, SIGKILL);
-      }
+      for (const pid_t worker : workers) EXPECT_TRUE(Ends(worker)) << worker;
     }
   }
 }
