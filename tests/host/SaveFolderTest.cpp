@@ -164,7 +164,7 @@ TEST_F(SaveFolderTest, AFileThatCouldNotBeReadStopsEveryCommitOnceItIsWritten) {
   SaveFolder saves(folder.path);
   WriteAll("old");
   ASSERT_TRUE(saves.Commit());
-  saves.Hold(folder / "B.bytes");
+  saves.LeaveUnreplaced(folder / "B.bytes");
   Files::WriteText(folder / "A.bytes", "new");
   EXPECT_TRUE(saves.Commit());
   WriteAll("newer");
@@ -237,10 +237,11 @@ TEST_F(SaveFolderTest, AnyDamagedFileComesBackAsLastCommittedAndTheDamageIsSetAs
         // Only what the player's files lost is worth a word.
         const bool isTold =
             !std::string_view(name).starts_with("commit") && !std::string_view(name).ends_with("copy");
-        EXPECT_EQ(SaveFolder::TakeNotices(), isTold ? std::vector<std::string>{SaveFolder::kRestoredNotice}
-                                                    : std::vector<std::string>{});
+        EXPECT_EQ(SaveFolder::TakeNotices(),
+                  isTold ? std::vector<SaveNotice>{SaveNotice::Restored} : std::vector<SaveNotice>{});
+        // Of a file grown huge only its start is kept.
         if (isTold && !damaged.empty() && damaged != "(missing)")
-          EXPECT_EQ(OnDisk(path + ".corrupt"), damaged);
+          EXPECT_EQ(OnDisk(path + ".corrupt"), damaged.substr(0, SaveFolder::kMostSetAsideOfOne));
       }
       const SaveFolder again(scratch.path);
       EXPECT_EQ(Folder(scratch.path), kNewest);
@@ -254,12 +255,13 @@ TEST_F(SaveFolderTest, AFolderGoesBackTogetherOnlyWhenNoCopyOfTheLastCommitIsWho
   const struct {
     std::vector<const char*> damaged;
     std::string expected;
-    const char* notice;
+    SaveNotice notice;
   } cases[] = {
-      {{"A.bytes", "C.json"}, kNewest, SaveFolder::kRestoredNotice},
-      {{"A.bytes", "A.bytes.copy"}, "older|older|older", SaveFolder::kRestoredNotice},
-      // Nothing whole of A is left from either commit: A starts anew, and the rest stays as last committed.
-      {{"A.bytes", "A.bytes.copy", "A.bytes.prev"}, R"(||{"newest": "C"})", SaveFolder::kLostNotice},
+      {{"A.bytes", "C.json"}, kNewest, SaveNotice::Restored},
+      {{"A.bytes", "A.bytes.copy"}, "older|older|older", SaveNotice::Restored},
+      // Nothing of A matches either commit: the newest version left is the file itself, for its reader to
+      // take or set aside, and the rest stays as last committed.
+      {{"A.bytes", "A.bytes.copy", "A.bytes.prev"}, R"(rubbish||{"newest": "C"})", SaveNotice::Restored},
   };
   for (const auto& [damaged, expected, notice] : cases) {
     SCOPED_TRACE(fmt::format("{}", fmt::join(damaged, " ")));
@@ -291,7 +293,7 @@ TEST_F(SaveFolderTest, AFolderFromBeforeTheRecordIsRecordedAtItsFirstStart) {
   const SaveFolder saves(folder.path);
   EXPECT_EQ(Folder(folder.path), kNewest);
   EXPECT_EQ(OnDisk(folder / "saves.pid"), "2");
-  EXPECT_THAT(SaveFolder::TakeNotices(), ElementsAre(SaveFolder::kRestoredNotice));
+  EXPECT_THAT(SaveFolder::TakeNotices(), ElementsAre(SaveNotice::Restored));
 }
 
 // Each start is killed one file operation later than the one before, until a start restores undisturbed.
@@ -341,7 +343,7 @@ TEST_F(SaveFolderTest, ADamagedFileWhoseCopyCannotBeOpenedIsLeftAsItIs) {
     {
       const FilePermissionsHold held;
       const SaveFolder saves(scratch.path);
-      EXPECT_EQ(SaveFolder::TakeNotices(), std::vector<std::string>{SaveFolder::kCannotOpenNotice});
+      EXPECT_EQ(SaveFolder::TakeNotices(), std::vector<SaveNotice>{SaveNotice::CannotOpen});
     }
     EXPECT_EQ(Folder(scratch.path), damaged);
     EXPECT_FALSE(Files::Exists(scratch / "A.bytes.corrupt"));
@@ -349,7 +351,7 @@ TEST_F(SaveFolderTest, ADamagedFileWhoseCopyCannotBeOpenedIsLeftAsItIs) {
                                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     const SaveFolder saves(scratch.path);
     EXPECT_EQ(Folder(scratch.path), kNewest);
-    EXPECT_EQ(SaveFolder::TakeNotices(), std::vector<std::string>{SaveFolder::kRestoredNotice});
+    EXPECT_EQ(SaveFolder::TakeNotices(), std::vector<SaveNotice>{SaveNotice::Restored});
   }
 }
 
@@ -363,8 +365,7 @@ TEST_F(SaveFolderTest, PreferencesStartedAnewAreEmptyAndToldOfOnce) {
   }
   std::filesystem::remove(folder / "Preferences.json");
   std::filesystem::remove(folder / "Preferences.json.copy");
-  for (const auto& notices :
-       {std::vector<std::string>{SaveFolder::kLostNotice}, std::vector<std::string>{}}) {
+  for (const auto& notices : {std::vector<SaveNotice>{SaveNotice::Lost}, std::vector<SaveNotice>{}}) {
     const SaveFolder saves(folder.path);
     const Preferences preferences(folder.path);
     EXPECT_FALSE(Preferences::HasKey("key"));

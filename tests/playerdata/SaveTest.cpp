@@ -8,6 +8,7 @@
 #include "host/device/Device.h"
 #include "host/device/Files.h"
 #include "host/device/Preferences.h"
+#include "host/device/SaveFolder.h"
 #include "playerdata/awards/PassRewards.h"
 #include "playerdata/online/OnlineParam.h"
 #include "playerdata/online/TouristLogin.h"
@@ -234,7 +235,7 @@ TEST_F(SaveTest, ADamagedSaveComesBackAsLastCommittedAndKeepsTheDamagedFile) {
   EXPECT_EQ(Files::ReadText(savePath + ".corrupt"), "rubbish");
   driver->Run("run 0.1");
   EXPECT_EQ(SaveFile::Read<PlayerData>()->GameData.CoinCount, 600);
-  EXPECT_TRUE(Logged("存档已损坏，已恢复上次的进度"));
+  EXPECT_TRUE(Logged("存档提示：restored"));
 }
 
 TEST_F(SaveTest, ASaveThatCannotBeOpenedIsNotDamageAndIsLeftAlone) {
@@ -249,7 +250,7 @@ TEST_F(SaveTest, ASaveThatCannotBeOpenedIsNotDamageAndIsLeftAlone) {
   driver->Run("run 0.1");
   std::filesystem::permissions(savePath, std::filesystem::perms::owner_all);
   EXPECT_FALSE(Files::Exists(savePath + ".corrupt"));
-  EXPECT_TRUE(Logged("存档无法打开，请检查文件权限"));
+  EXPECT_TRUE(Logged("存档提示：cannot-open"));
   driver.reset();
   Restart();
   LoadSave();
@@ -298,7 +299,8 @@ TEST_F(SaveTest, AHugeRecordIsSetAsideAndStartsAnew) {
   Restart();
   LoadSave();
   EXPECT_EQ(Record<LocalSignData>().SignCount(), 0);
-  EXPECT_EQ(std::filesystem::file_size(path + ".corrupt"), 200u << 20);
+  // Of a huge file only its start is kept aside.
+  EXPECT_EQ(std::filesystem::file_size(path + ".corrupt"), SaveFolder::kMostSetAsideOfOne);
 }
 
 TEST_F(SaveTest, StagesBeyondTheirTablesAreBroughtIntoRange) {

@@ -13,6 +13,7 @@
 
 #include "host/device/Descriptor.h"
 #include "host/device/SaveFolder.h"
+#include "host/device/SavedFile.h"
 
 namespace orvane {
 namespace {
@@ -27,14 +28,6 @@ namespace fs = std::filesystem;
 SaveFolder* SavesOf(const std::string& path) {
   SaveFolder* saves = SaveFolder::Find();
   return saves && saves->Contains(path) ? saves : nullptr;
-}
-
-bool Holds(const std::string& path, ByteView bytes) {
-  std::error_code error;
-  if (fs::file_size(path, error) != bytes.size()) return false;
-  const Descriptor file(path, O_RDONLY);
-  Bytes present;
-  return file.IsOpen() && file.ReadAll(present) && std::ranges::equal(present, bytes);
 }
 
 }  // namespace
@@ -73,7 +66,7 @@ std::string Files::ReadText(const std::string& path) { return std::string(AsText
 
 void Files::Write(const std::string& path, ByteView bytes) {
   if (SaveFolder* saves = SavesOf(path)) return saves->Stage(path, bytes);
-  if (Holds(path, bytes)) return;
+  if (SavedFile::Matches(path, bytes)) return;
   const std::string folderPath = fs::absolute(path).parent_path();
   CreateFolder(folderPath);
 
