@@ -19,6 +19,7 @@
 #include "playerdata/awards/PassRewards.h"
 #include "playerdata/records/AllRecords.h"
 #include "support/ErrorLines.h"
+#include "support/KillLoop.h"
 
 namespace orvane {
 namespace {
@@ -181,18 +182,13 @@ TEST(SaveKillTest, AFirstVisitKilledBeforeAnyReplacementEndsAsIfNeverKilled) {
     const ScratchFolder saves;
     Prepare(saves.path);
     const std::string logPath = saves / "killed.log";
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      std::ofstream log(logPath);
-      Driver driver({.saves = saves.path, .echo = &log});
-      SaveFolder::ExitBeforeReplacement(number);
-      PlayFirstVisit(driver);
-      _exit(0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 86) << status;
+    ASSERT_EQ(RunKilled([&] {
+                std::ofstream log(logPath);
+                Driver driver({.saves = saves.path, .echo = &log});
+                SaveFolder::ExitBeforeReplacement(number);
+                PlayFirstVisit(driver);
+              }),
+              SaveFolder::kKilledExitCode);
 
     Driver driver({.saves = saves.path});
     PlayFirstVisit(driver);
@@ -232,7 +228,8 @@ TEST(SaveKillTest, TheDriveToolEndsAsIfKilledBeforeTheReplacementItIsGiven) {
                                  return line.starts_with("replacements: ");
                                })->substr(14));
 
-  EXPECT_EQ(drive(killed.path, before + 1, start + "tap LoadingForm.agreeBtn\nrun 0.5"), 86);
+  EXPECT_EQ(drive(killed.path, before + 1, start + "tap LoadingForm.agreeBtn\nrun 0.5"),
+            SaveFolder::kKilledExitCode);
   EXPECT_TRUE(std::filesystem::exists(killed / SaveFolder::kJournalName));
   Driver driver({.saves = killed.path});
   EXPECT_FALSE(std::filesystem::exists(killed / SaveFolder::kJournalName));
@@ -261,14 +258,8 @@ void CopyFolder(const std::string& from, const std::string& to) {
   std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
 }
 
-void Put(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-std::string Bytes(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), {});
-}
+void Put(const std::string& path, const std::string& bytes) { PutBytes(path, bytes); }
+std::string Bytes(const std::string& path) { return BytesOf(path); }
 
 TEST(SaveKillTest, EachFileOfAVeteransSaveDamagedInEachWayGivesTheUndamagedNextVisit) {
   const ScratchFolder veteran, undamaged;
@@ -277,19 +268,6 @@ TEST(SaveKillTest, EachFileOfAVeteransSaveDamagedInEachWayGivesTheUndamagedNextV
   const std::string expected = NextVisit(undamaged.path);
   EXPECT_THAT(expected, testing::HasSubstr("order true"));
 
-  const std::pair<const char*, std::function<void(const std::string&)>> damages[] = {
-      {"emptied", [](const std::string& path) { Put(path, ""); }},
-      {"cut in half",
-       [](const std::string& path) { Put(path, Bytes(path).substr(0, Bytes(path).size() / 2)); }},
-      {"garbage", [](const std::string& path) { Put(path, std::string(Bytes(path).size(), '\x7f')); }},
-      {"a bit flipped",
-       [](const std::string& path) {
-         std::string bytes = Bytes(path);
-         bytes[bytes.size() * 2 / 3] ^= 0x01;
-         Put(path, bytes);
-       }},
-      {"grown to 5 MB", [](const std::string& path) { std::filesystem::resize_file(path, 5 << 20); }},
-  };
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(veteran.path)) {
     const std::string name = entry.path().filename();
@@ -298,8 +276,11 @@ TEST(SaveKillTest, EachFileOfAVeteransSaveDamagedInEachWayGivesTheUndamagedNextV
   }
   ASSERT_GT(names.size(), 15u);
   for (const std::string& name : names) {
-    for (const auto& [damage, apply] : damages) {
-      if (std::filesystem::file_size(veteran / name) == 0 && damage != std::string("grown to 5 MB")) continue;
+    for (const auto& [damage, apply] : Damages()) {
+      // Removing one file alone is a row of the table of damage sets.
+      if (damage == std::string_view("removed")) continue;
+      if (std::filesystem::file_size(veteran / name) == 0 && damage != std::string_view("grown to 5 MB"))
+        continue;
       SCOPED_TRACE(name + " " + damage);
       const ScratchFolder saves;
       CopyFolder(veteran.path, saves.path);
@@ -319,27 +300,15 @@ TEST(SaveKillTest, ARestoreOfTwoDamagedFilesKilledBeforeAnyOfItsFileOperationsGi
   sign[sign.size() / 2] ^= 0x10;
   Put(veteran / "LocalSignData.bytes", sign);
 
-  for (int number = 1;; ++number) {
-    SCOPED_TRACE(fmt::format("killed before operation {}", number));
-    const ScratchFolder saves;
-    CopyFolder(veteran.path, saves.path);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      SaveFolder::ExitBeforeOperation(number);
-      const Driver driver({.saves = saves.path});
-      _exit(0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(NextVisit(saves.path), expected);
-    if (WEXITSTATUS(status) == 0) {
-      EXPECT_GT(number, 10);
-      break;
-    }
-    ASSERT_EQ(WEXITSTATUS(status), 86);
-  }
+  std::optional<ScratchFolder> saves;
+  const int number = KillBeforeEachOperation(
+      [&] {
+        saves.emplace();
+        CopyFolder(veteran.path, saves->path);
+      },
+      [&] { const Driver driver({.saves = saves->path}); },
+      [&] { EXPECT_EQ(NextVisit(saves->path), expected); });
+  EXPECT_GT(number, 10);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "host/device/Preferences.h"
 #include "host/device/SaveFolder.h"
 #include "support/FilePermissionsHold.h"
+#include "support/KillLoop.h"
 
 namespace orvane {
 namespace {
@@ -66,16 +67,11 @@ TEST_F(SaveFolderTest, ACommitKilledBeforeAnyReplacementIsCompletedAtTheNextStar
     {
       SaveFolder saves(folder.path);
       WriteAll(std::to_string(number));
-      const pid_t child = fork();
-      ASSERT_GE(child, 0);
-      if (child == 0) {
-        SaveFolder::ExitBeforeReplacement(number);
-        saves.Commit();
-        _exit(0);
-      }
-      int status = 0;
-      waitpid(child, &status, 0);
-      ASSERT_EQ(WEXITSTATUS(status), 86);
+      ASSERT_EQ(RunKilled([&] {
+                  SaveFolder::ExitBeforeReplacement(number);
+                  saves.Commit();
+                }),
+                SaveFolder::kKilledExitCode);
       saves.Forget(folder / "A.bytes"), saves.Forget(folder / "B.bytes"), saves.Forget(folder / "C.json");
       EXPECT_TRUE(Files::Exists(folder / SaveFolder::kJournalName));
     }
@@ -139,16 +135,11 @@ TEST_F(SaveFolderTest, ARetryCompletesTheCommitThatFailedHalfWayBeforeItTidiesUp
   // A replaced, B waiting beside its old file, as a commit of "new" leaves them when it stops there.
   Files::WriteText(folder / "A.bytes", "new");
   Files::WriteText(folder / "B.bytes", "new");
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    SaveFolder::ExitBeforeReplacement(2);
-    saves->Commit();
-    _exit(0);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  ASSERT_EQ(WEXITSTATUS(status), 86);
+  ASSERT_EQ(RunKilled([&] {
+              SaveFolder::ExitBeforeReplacement(2);
+              saves->Commit();
+            }),
+            SaveFolder::kKilledExitCode);
   // The retry fails before it writes a journal of its own.
   Files::WriteText(folder / "C.json", "new");
   std::filesystem::create_directory(folder / "C.json.new");
@@ -174,34 +165,8 @@ TEST_F(SaveFolderTest, AFileThatCouldNotBeReadStopsEveryCommitOnceItIsWritten) {
   EXPECT_EQ(ReadAll(), "newer newer newer ");
 }
 
-std::string OnDisk(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return file ? std::string(std::istreambuf_iterator<char>(file), {}) : "(missing)";
-}
-
-void Put(const std::string& path, std::string_view bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-// The damages that sync tools, other programs and failing disks leave.
-const struct Damage {
-  const char* name;
-  std::function<void(const std::string&)> apply;
-} kDamages[] = {
-    {"emptied", [](const std::string& path) { Put(path, ""); }},
-    {"cut in half",
-     [](const std::string& path) { Put(path, OnDisk(path).substr(0, OnDisk(path).size() / 2)); }},
-    {"garbage of its size",
-     [](const std::string& path) { Put(path, std::string(OnDisk(path).size(), '#')); }},
-    {"one bit flipped",
-     [](const std::string& path) {
-       std::string bytes = OnDisk(path);
-       bytes[bytes.size() / 2] ^= 0x04;
-       Put(path, bytes);
-     }},
-    {"grown to 5 MB", [](const std::string& path) { std::filesystem::resize_file(path, 5 << 20); }},
-    {"removed", [](const std::string& path) { std::filesystem::remove(path); }},
-};
+std::string OnDisk(const std::string& path) { return BytesOf(path); }
+void Put(const std::string& path, std::string_view bytes) { PutBytes(path, bytes); }
 
 // Two commits, the last of which leaves B empty on purpose.
 void CommitTwice(const std::string& folder) {
@@ -222,13 +187,13 @@ const std::string kNewest = R"(newest A||{"newest": "C"})";
 
 TEST_F(SaveFolderTest, AnyDamagedFileComesBackAsLastCommittedAndTheDamageIsSetAside) {
   for (const char* name : {"A.bytes", "C.json", "B.bytes", "A.bytes.copy", "commit.record"}) {
-    for (const Damage& damage : kDamages) {
+    for (const Damage& damage : Damages()) {
       SCOPED_TRACE(fmt::format("{} {}", name, damage.name));
       const ScratchFolder scratch;
       CommitTwice(scratch.path);
       const std::string path = scratch / name;
       // An empty file cannot be emptied, cut or garbled, only grown or removed.
-      if (std::filesystem::file_size(path) == 0 && damage.name != kDamages[4].name) continue;
+      if (std::filesystem::file_size(path) == 0 && damage.name != std::string_view("grown to 5 MB")) continue;
       damage.apply(path);
       const std::string damaged = OnDisk(path);
       {
@@ -301,39 +266,27 @@ TEST_F(SaveFolderTest, ARestoreKilledBeforeAnyOfItsFileOperationsLeavesNoFileMis
   CommitTwice(folder.path);
   Put(folder / "A.bytes", "rubbish");
   Put(folder / "C.json", "");
-  int number = 1;
-  for (;; ++number) {
-    SCOPED_TRACE(fmt::format("killed before operation {}", number));
-    const ScratchFolder scratch;
-    std::filesystem::copy(folder.path, scratch.path);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      SaveFolder::ExitBeforeOperation(number);
-      {
-        const SaveFolder saves(scratch.path);
-      }
-      _exit(0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    const std::string left = Folder(scratch.path);
-    EXPECT_THAT(left,
-                testing::AnyOf(kNewest, R"(rubbish||)", R"(newest A||)", R"(rubbish||{"newest": "C"})"));
-    const SaveFolder saves(scratch.path);
-    EXPECT_EQ(Folder(scratch.path), kNewest);
-    EXPECT_FALSE(Files::Exists(scratch / "A.bytes.2.corrupt"));
-    if (WEXITSTATUS(status) == 0) break;
-    ASSERT_EQ(WEXITSTATUS(status), 86);
-  }
+  std::optional<ScratchFolder> scratch;
+  const int number = KillBeforeEachOperation(
+      [&] {
+        scratch.emplace();
+        std::filesystem::copy(folder.path, scratch->path);
+      },
+      [&] { const SaveFolder saves(scratch->path); },
+      [&] {
+        EXPECT_THAT(Folder(scratch->path),
+                    testing::AnyOf(kNewest, R"(rubbish||)", R"(newest A||)", R"(rubbish||{"newest": "C"})"));
+        const SaveFolder saves(scratch->path);
+        EXPECT_EQ(Folder(scratch->path), kNewest);
+        EXPECT_FALSE(Files::Exists(*scratch / "A.bytes.2.corrupt"));
+      });
   EXPECT_GT(number, 10);
 }
 
 // Its committed bytes are likely still in the copy, so the damaged file is neither started anew nor taken
 // back a commit until the copy can be read.
 TEST_F(SaveFolderTest, ADamagedFileWhoseCopyCannotBeOpenedIsLeftAsItIs) {
-  for (const Damage& damage : {kDamages[0], kDamages[3]}) {
+  for (const Damage& damage : {Damages()[0], Damages()[3]}) {
     SCOPED_TRACE(damage.name);
     const ScratchFolder scratch;
     CommitTwice(scratch.path);
