@@ -13,12 +13,14 @@
 #include "drive/ScratchFolder.h"
 #include "framework/GameEntry.h"
 #include "host/device/Device.h"
+#include "host/device/Digest.h"
 #include "host/device/SaveFolder.h"
 #include "platform/payment/DeliveredOrders.h"
 #include "playerdata/UserDataManager.h"
 #include "playerdata/awards/PassRewards.h"
 #include "playerdata/records/AllRecords.h"
 #include "support/ErrorLines.h"
+#include "support/FilePermissionsHold.h"
 #include "support/KillLoop.h"
 
 namespace orvane {
@@ -309,6 +311,145 @@ TEST(SaveKillTest, ARestoreOfTwoDamagedFilesKilledBeforeAnyOfItsFileOperationsGi
       [&] { const Driver driver({.saves = saves->path}); },
       [&] { EXPECT_EQ(NextVisit(saves->path), expected); });
   EXPECT_GT(number, 10);
+}
+
+void Remove(const std::string& path) { std::filesystem::remove(path); }
+
+// What a crafted record names: its check line is plain SHA-256, which anyone can make again.
+void PutRecord(const std::string& saves, const std::string& extra) {
+  std::string text = Bytes(saves + "/commit.record");
+  text = text.substr(0, text.rfind("check ")) + extra;
+  text += "check " + Digest::Sha256(AsBytes(text)) + "\n";
+  Put(saves + "/commit.record", text);
+  Put(saves + "/commit.record.copy", text);
+}
+
+// Sets of damage at rest, each compared with the undamaged next visit.
+TEST(SaveKillTest, EachSetOfDamageToAVeteransFolderGivesTheUndamagedNextVisit) {
+  const ScratchFolder veteran, undamaged, outside;
+  MakeVeteran(veteran.path);
+  CopyFolder(veteran.path, undamaged.path);
+  const std::string expected = NextVisit(undamaged.path);
+  const std::string victim = outside / "victim.txt";
+  const auto cutRecords = [](const std::string& saves) {
+    for (const char* name : {"/commit.record", "/commit.record.copy"}) Put(saves + name, "3 ab");
+  };
+  const struct {
+    const char* name;
+    std::function<void(const std::string&)> damage;
+  } cases[] = {
+      {"both records cut and the save damaged",
+       [&](const std::string& saves) { cutRecords(saves), Put(saves + "/PlayerData.bytes", "x"); }},
+      {"both records cut and the welcome record emptied",
+       [&](const std::string& saves) {
+         cutRecords(saves), Put(saves + "/LocalNewPlayerAwardData.bytes", "");
+       }},
+      {"both records cut and the shop record removed",
+       [&](const std::string& saves) { cutRecords(saves), Remove(saves + "/LocalShopData.bytes"); }},
+      {"a record unreadable",
+       [](const std::string& saves) {
+         std::filesystem::permissions(saves + "/commit.record", std::filesystem::perms::none);
+       }},
+      {"a record naming files outside and missing ones",
+       [&](const std::string& saves) {
+         PutRecord(saves,
+                   fmt::format("4 {0} ../victim.txt\n4 {0} {1}\n4 {0} nodir/x.bytes\n4 {0} Gone.bytes\n",
+                               Digest::Sha256(AsBytes("keep")), victim));
+         Put(saves + "/../victim.txt.copy", "keep");
+       }},
+      {"a file grown twelve times",
+       [](const std::string& saves) {
+         const std::string bytes = Bytes(saves + "/PlayerData.bytes");
+         std::string grown;
+         for (int time = 0; time < 12; ++time) grown += bytes;
+         Put(saves + "/PlayerData.bytes", grown);
+       }},
+  };
+  for (const auto& [name, damage] : cases) {
+    SCOPED_TRACE(name);
+    Put(victim, "keep");
+    const ScratchFolder parent;
+    const std::string saves = parent / "saves";
+    CopyFolder(veteran.path, saves);
+    damage(saves);
+    {
+      const FilePermissionsHold asAPlayer;
+      EXPECT_EQ(NextVisit(saves), expected);
+    }
+    EXPECT_EQ(Bytes(victim), "keep");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outside.path), {}), 1);
+    // Nothing is made, changed or removed beside the folder either.
+    const bool isCrafted = name == std::string_view(cases[4].name);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(parent.path), {}), isCrafted ? 2 : 1);
+    if (isCrafted) EXPECT_EQ(Bytes(parent / "victim.txt.copy"), "keep");
+    EXPECT_EQ(NextVisit(saves), expected);
+  }
+}
+
+// Nothing of the last commit is left of a file: what comes back is an older whole version of it, and never a
+// new player or a one-time reward again.
+TEST(SaveKillTest, AFileLostWithItsCopyComesBackAsItsNewestWholeVersion) {
+  const ScratchFolder veteran;
+  MakeVeteran(veteran.path);
+  const struct {
+    const char* name;
+    std::function<void(const std::string&)> damage;
+  } cases[] = {
+      {"a file and its copy removed",
+       [](const std::string& saves) {
+         Remove(saves + "/LocalSignData.bytes"), Remove(saves + "/LocalSignData.bytes.copy");
+       }},
+      {"an older save over the file and its copy",
+       [](const std::string& saves) {
+         const std::string older = Bytes(saves + "/PlayerData.bytes.prev");
+         Put(saves + "/PlayerData.bytes", older), Put(saves + "/PlayerData.bytes.copy", older);
+       }},
+  };
+  for (const auto& [name, damage] : cases) {
+    SCOPED_TRACE(name);
+    const ScratchFolder saves;
+    CopyFolder(veteran.path, saves.path);
+    damage(saves.path);
+    const std::string visit = NextVisit(saves.path);
+    EXPECT_THAT(visit, testing::HasSubstr("level 1, gift true"));
+    EXPECT_THAT(visit, testing::HasSubstr("first pack true"));
+  }
+}
+
+// Damage while the game runs, each compared with the undamaged next visit.
+TEST(SaveKillTest, EachSetOfDamageDuringAVisitGivesTheUndamagedNextVisit) {
+  const ScratchFolder veteran, undamaged, earlier;
+  MakeVeteran(veteran.path);
+  CopyFolder(veteran.path, undamaged.path);
+  const std::string expected = NextVisit(undamaged.path);
+  const struct {
+    const char* name;
+    std::function<void(const std::string&)> damage;
+  } cases[] = {
+      {"the welcome record and its copy emptied",
+       [](const std::string& saves) {
+         Put(saves + "/LocalNewPlayerAwardData.bytes", ""),
+             Put(saves + "/LocalNewPlayerAwardData.bytes.copy", "");
+       }},
+      {"the delivered orders and their copy emptied",
+       [](const std::string& saves) {
+         Put(saves + "/DeliveredOrders.json", ""), Put(saves + "/DeliveredOrders.json.copy", "");
+       }},
+      {"the folder removed", [](const std::string& saves) { std::filesystem::remove_all(saves); }},
+  };
+  for (const auto& [name, damage] : cases) {
+    SCOPED_TRACE(name);
+    const ScratchFolder saves;
+    CopyFolder(veteran.path, saves.path);
+    {
+      Driver driver({.saves = saves.path});
+      driver.Run("until LoadingForm\nrun 0.5\ntap LoadingForm.startButton\nuntil LobbyForm\nrun 1");
+      damage(saves.path);
+      driver.Run("tap SignTab\nrun 0.7\ntap HomeTab\nrun 0.7");
+      // The visit ends with a commit of what it changed, as every frame that changes something does.
+    }
+    EXPECT_EQ(NextVisit(saves.path), expected);
+  }
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ SaveFolder* SavesOf(const std::string& path) {
 }  // namespace
 
 bool Files::Exists(const std::string& path) {
-  if (SaveFolder* saves = SavesOf(path); saves && saves->Staged(path)) return true;
+  if (SaveFolder* saves = SavesOf(path); saves && saves->Reading(path)) return true;
   std::error_code error;
   return fs::is_regular_file(path, error);
 }
@@ -45,7 +45,7 @@ bool Files::FolderExists(const std::string& path) {
 
 std::uintmax_t Files::Size(const std::string& path) {
   if (SaveFolder* saves = SavesOf(path)) {
-    if (const Bytes* staged = saves->Staged(path)) return staged->size();
+    if (const Bytes* staged = saves->Reading(path)) return staged->size();
   }
   std::error_code error;
   const std::uintmax_t size = fs::file_size(path, error);
@@ -54,7 +54,7 @@ std::uintmax_t Files::Size(const std::string& path) {
 
 Bytes Files::Read(const std::string& path) {
   if (SaveFolder* saves = SavesOf(path)) {
-    if (const Bytes* staged = saves->Staged(path)) return *staged;
+    if (const Bytes* staged = saves->Reading(path)) return *staged;
   }
   const Descriptor file(path, O_RDONLY);
   Bytes bytes;

@@ -185,13 +185,7 @@ void SaveFolder::TakeStamps() {
 // still holds what it last committed, so the next commit writes it again rather than leave it to a restore.
 void SaveFolder::RewriteWhatTheDiskLost() {
   if (m_Stamps.empty()) return;
-  const auto isChanged = [&](const std::string& name) {
-    struct stat status{};
-    const Stamp now = lstat(PathOf(name).c_str(), &status) == 0
-                          ? Stamp{status.st_ino, status.st_size, status.st_ctim}
-                          : Stamp{};
-    return !(m_Stamps[name] == now);
-  };
+  const auto isChanged = [&](const std::string& name) { return IsChangedOnDisk(name); };
   for (const auto& [name, bytes] : m_Committed) {
     const std::string path = PathOf(name);
     if (!m_Record.contains(name) || m_Unreplaced.contains(path) || m_Staged.contains(path)) continue;
@@ -208,6 +202,28 @@ void SaveFolder::RewriteWhatTheDiskLost() {
         !SavedFile::Matches(CopyOf(PathOf(kRecordName)), AsBytes(text)))
       m_IsRecordDue = true;
   }
+}
+
+bool SaveFolder::IsChangedOnDisk(const std::string& name) {
+  struct stat status{};
+  const Stamp now = lstat(PathOf(name).c_str(), &status) == 0
+                        ? Stamp{status.st_ino, status.st_size, status.st_ctim}
+                        : Stamp{};
+  return !(m_Stamps[name] == now);
+}
+
+// A file damaged while the game runs reads as last committed, and is written again with the next commit.
+const Bytes* SaveFolder::Reading(const std::string& path) {
+  if (const Bytes* staged = Staged(path)) return staged;
+  const std::string name = fs::path(KeyOf(path)).filename();
+  const auto committed = m_Committed.find(name);
+  if (m_Stamps.empty() || committed == m_Committed.end() || !m_Record.contains(name) ||
+      m_Unreplaced.contains(KeyOf(path)) || !IsChangedOnDisk(name) ||
+      SavedFile::Matches(path, committed->second))
+    return nullptr;
+  Console::Error(fmt::format("存档 {} 在游戏运行时被改动，已按内存读取", name));
+  StageRestore(name, committed->second);
+  return Staged(path);
 }
 
 void SaveFolder::CommitOrThrow() {

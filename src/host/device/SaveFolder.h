@@ -53,6 +53,8 @@ class SaveFolder : public Service<SaveFolder> {
   void Stage(const std::string& path, ByteView bytes);
   // The latest bytes written to the path and not yet on disk.
   const Bytes* Staged(const std::string& path) const;
+  // The same, and the bytes last committed when another program has changed the file on disk since.
+  const Bytes* Reading(const std::string& path);
   // What is staged for the path is dropped, as it is about to be deleted or moved.
   void Forget(const std::string& path);
 
@@ -114,6 +116,7 @@ class SaveFolder : public Service<SaveFolder> {
 
   void CommitOrThrow();
   void RewriteWhatTheDiskLost();
+  bool IsChangedOnDisk(const std::string& name);
   void ReadRecordAfterRollForward();
   void TakeStamps();
   void Recover();
