@@ -131,7 +131,8 @@ bool RollForward(const std::string& folder) {
     if (!keepsPrevious) name.erase(0, 1);
     // A journal names files of its own folder only, whoever wrote it.
     if (!SaveRecordFormat::IsPlainName(name)) continue;
-    const std::string path = folder + "/" + name;
+    std::string path = folder;
+    path += "/" + name;
     struct stat status{};
     if (lstat((path + kNewSuffix).c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
       Replace(path, keepsPrevious);

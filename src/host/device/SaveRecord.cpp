@@ -17,8 +17,9 @@ std::optional<std::pair<std::string, SaveEntry>> LineOf(std::string_view line) {
   const size_t first = line.find(' '), second = line.find(' ', first + 1);
   if (first == std::string_view::npos || second == std::string_view::npos) return std::nullopt;
   std::uintmax_t size = 0;
-  const auto [end, error] = std::from_chars(line.data(), line.data() + first, size);
-  if (error != std::errc() || end != line.data() + first) return std::nullopt;
+  const std::string digits(line.substr(0, first));
+  const auto [end, error] = std::from_chars(digits.c_str(), digits.c_str() + digits.size(), size);
+  if (error != std::errc() || end != digits.c_str() + digits.size()) return std::nullopt;
   return std::pair(std::string(line.substr(second + 1)),
                    SaveEntry{size, std::string(line.substr(first + 1, second - first - 1))});
 }
