@@ -20,8 +20,8 @@
 #include "playerdata/awards/PassRewards.h"
 #include "playerdata/records/AllRecords.h"
 #include "support/ErrorLines.h"
-#include "support/FilePermissionsHold.h"
 #include "support/KillLoop.h"
+#include "support/PlayerPermissions.h"
 
 namespace orvane {
 namespace {
@@ -373,7 +373,7 @@ TEST(SaveKillTest, EachSetOfDamageToAVeteransFolderGivesTheUndamagedNextVisit) {
     CopyFolder(veteran.path, saves);
     damage(saves);
     {
-      const FilePermissionsHold asAPlayer;
+      const PlayerPermissions asAPlayer;
       EXPECT_EQ(NextVisit(saves), expected);
     }
     EXPECT_EQ(Bytes(victim), "keep");

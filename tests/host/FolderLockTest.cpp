@@ -12,7 +12,7 @@
 #include "drive/ScratchFolder.h"
 #include "host/core/Console.h"
 #include "host/device/FolderLock.h"
-#include "support/FilePermissionsHold.h"
+#include "support/PlayerPermissions.h"
 
 namespace orvane {
 namespace {
@@ -54,7 +54,7 @@ TEST(FolderLockTest, WhateverStandsInTheLockFilesPlaceTheFolderIsLocked) {
     const std::string path = folder / FolderLock::kFileName;
     lay(path);
     {
-      const FilePermissionsHold asAPlayer;
+      const PlayerPermissions asAPlayer;
       const FolderLock lock(folder.path);
       EXPECT_TRUE(lock.IsHeld());
       EXPECT_TRUE(IsLocked(folder.path));

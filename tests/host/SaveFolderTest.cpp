@@ -7,6 +7,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 
 #include "drive/ScratchFolder.h"
@@ -14,8 +15,8 @@
 #include "host/device/Files.h"
 #include "host/device/Preferences.h"
 #include "host/device/SaveFolder.h"
-#include "support/FilePermissionsHold.h"
 #include "support/KillLoop.h"
+#include "support/PlayerPermissions.h"
 
 namespace orvane {
 namespace {
@@ -261,6 +262,64 @@ TEST_F(SaveFolderTest, AFolderFromBeforeTheRecordIsRecordedAtItsFirstStart) {
   EXPECT_THAT(SaveFolder::TakeNotices(), ElementsAre(SaveNotice::Restored));
 }
 
+// Another program's files beside the save are neither recorded nor copied, whatever their names.
+TEST_F(SaveFolderTest, AFolderWithoutARecordTakesInOnlyTheGamesOwnFiles) {
+  Put(folder / "A.bytes", "newest A");
+  Put(folder / "notes.json", "theirs");
+  {
+    const SaveFolder saves(folder.path, nullptr, {"A.bytes", "B.bytes", "C.json"});
+  }
+  EXPECT_TRUE(Files::Exists(folder / "A.bytes.copy"));
+  EXPECT_FALSE(Files::Exists(folder / "notes.json.copy"));
+  EXPECT_THAT(OnDisk(folder / SaveFolder::kRecordName), testing::Not(testing::HasSubstr("notes.json")));
+}
+
+// A run that restores and dies before the game could tell the player leaves the notice to the next run.
+TEST_F(SaveFolderTest, ARestoresNoticeIsToldOnceThoughItsRunDiedFirst) {
+  CommitTwice(folder.path);
+  Put(folder / "A.bytes", "rubbish");
+  ASSERT_EQ(RunKilled([&] {
+              const SaveFolder saves(folder.path);
+              _exit(SaveFolder::kKilledExitCode);
+            }),
+            SaveFolder::kKilledExitCode);
+  EXPECT_EQ(Folder(folder.path), kNewest);
+  for (const auto& notices : {std::vector<SaveNotice>{SaveNotice::Restored}, std::vector<SaveNotice>{}}) {
+    const SaveFolder saves(folder.path);
+    EXPECT_EQ(SaveFolder::TakeNotices(), notices);
+  }
+}
+
+// Files damaged again and again, each grown huge, leave a bounded folder that holds the newest damage.
+TEST_F(SaveFolderTest, SetAsideFilesStayBoundedInCountAndBytesAndKeepTheNewest) {
+  SaveFolder saves(folder.path);
+  const std::vector<std::string> names = {"A.bytes", "B.bytes", "C.json", "D.json", "E.json"};
+  for (int round = 0; round < 8; ++round) {
+    for (const std::string& name : names) {
+      Files::WriteText(folder / name, "whole");
+      ASSERT_TRUE(saves.Commit());
+      Put(folder / name, fmt::format("damage {} of {}", round, name));
+      std::filesystem::resize_file(folder / name, 5 << 20);
+      EXPECT_FALSE(saves.SetAside(folder / name));
+      ASSERT_TRUE(saves.Commit());
+    }
+  }
+  std::uintmax_t total = 0;
+  std::map<std::string, int> counts;
+  bool isNewestKept = false;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path)) {
+    const std::string file = entry.path().filename();
+    if (!file.ends_with(".corrupt")) continue;
+    total += entry.file_size();
+    ++counts[file.substr(0, file.find('.'))];
+    isNewestKept = isNewestKept || OnDisk(entry.path()).starts_with("damage 7 of E.json");
+  }
+  EXPECT_LE(total, SaveFolder::kMostSetAsideBytes);
+  EXPECT_GE(total, SaveFolder::kMostSetAsideBytes - SaveFolder::kMostSetAsideOfOne);
+  for (const auto& [name, count] : counts) EXPECT_LE(count, SaveFolder::kMostSetAside) << name;
+  EXPECT_TRUE(isNewestKept);
+}
+
 // Each start is killed one file operation later than the one before, until a start restores undisturbed.
 TEST_F(SaveFolderTest, ARestoreKilledBeforeAnyOfItsFileOperationsLeavesNoFileMissing) {
   CommitTwice(folder.path);
@@ -294,7 +353,7 @@ TEST_F(SaveFolderTest, ADamagedFileWhoseCopyCannotBeOpenedIsLeftAsItIs) {
     const std::string damaged = Folder(scratch.path), copy = scratch / "A.bytes.copy";
     std::filesystem::permissions(copy, std::filesystem::perms::none);
     {
-      const FilePermissionsHold held;
+      const PlayerPermissions held;
       const SaveFolder saves(scratch.path);
       EXPECT_EQ(SaveFolder::TakeNotices(), std::vector<SaveNotice>{SaveNotice::CannotOpen});
     }

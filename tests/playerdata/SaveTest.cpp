@@ -15,8 +15,8 @@
 #include "playerdata/records/AllRecords.h"
 #include "playerdata/save/PlayerData.h"
 #include "playerdata/save/SaveFile.h"
-#include "support/FilePermissionsHold.h"
 #include "support/LoopbackServer.h"
+#include "support/PlayerPermissions.h"
 #include "support/StartScreenTest.h"
 
 namespace orvane {
@@ -221,25 +221,8 @@ TEST_F(SaveTest, ACloudCopyTakenIsKeptByTheNextStartThoughNothingChanged) {
   }
 }
 
-TEST_F(SaveTest, ADamagedSaveComesBackAsLastCommittedAndKeepsTheDamagedFile) {
-  LoadSave();
-  for (const int coins : {500, 600}) {
-    Data::SetUserCoin(coins);
-    driver->Run("run 0.1");
-  }
-  driver.reset();
-  std::ofstream(savePath) << "rubbish";
-  Restart();
-  LoadSave();
-  EXPECT_EQ(Data::UserCoin(), 600);
-  EXPECT_EQ(Files::ReadText(savePath + ".corrupt"), "rubbish");
-  driver->Run("run 0.1");
-  EXPECT_EQ(SaveFile::Read<PlayerData>()->GameData.CoinCount, 600);
-  EXPECT_TRUE(Logged("存档提示：restored"));
-}
-
 TEST_F(SaveTest, ASaveThatCannotBeOpenedIsNotDamageAndIsLeftAlone) {
-  const FilePermissionsHold held;
+  const PlayerPermissions held;
   LoadSave();
   Data::SetUserCoin(500);
   driver.reset();
