@@ -344,6 +344,10 @@ TEST(SaveKillTest, EachSetOfDamageToAVeteransFolderGivesTheUndamagedNextVisit) {
        [&](const std::string& saves) {
          cutRecords(saves), Put(saves + "/LocalNewPlayerAwardData.bytes", "");
        }},
+      {"both records cut and a bit of the sign record flipped",
+       [&](const std::string& saves) {
+         cutRecords(saves), Damages()[3].apply(saves + "/LocalSignData.bytes");
+       }},
       {"both records cut and the shop record removed",
        [&](const std::string& saves) { cutRecords(saves), Remove(saves + "/LocalShopData.bytes"); }},
       {"a record unreadable",
@@ -379,7 +383,7 @@ TEST(SaveKillTest, EachSetOfDamageToAVeteransFolderGivesTheUndamagedNextVisit) {
     EXPECT_EQ(Bytes(victim), "keep");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outside.path), {}), 1);
     // Nothing is made, changed or removed beside the folder either.
-    const bool isCrafted = name == std::string_view(cases[4].name);
+    const bool isCrafted = std::string_view(name).starts_with("a record naming");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(parent.path), {}), isCrafted ? 2 : 1);
     if (isCrafted) EXPECT_EQ(Bytes(parent / "victim.txt.copy"), "keep");
     EXPECT_EQ(NextVisit(saves), expected);

@@ -262,6 +262,30 @@ TEST_F(SaveFolderTest, AFolderFromBeforeTheRecordIsRecordedAtItsFirstStart) {
   EXPECT_THAT(SaveFolder::TakeNotices(), ElementsAre(SaveNotice::Restored));
 }
 
+// With both records cut, a file that reads but differs from its copy is taken as the one that the record
+// before names; a file that no record names is taken as it is, as a record removed on purpose leaves it.
+TEST_F(SaveFolderTest, WithBothRecordsCutTheRecordBeforeTellsADamagedFileFromItsCopy) {
+  for (const bool isCut : {true, false}) {
+    SCOPED_TRACE(isCut ? "cut" : "removed");
+    const ScratchFolder scratch;
+    CommitTwice(scratch.path);
+    {
+      SaveFolder saves(scratch.path);
+      Files::WriteText(scratch / "C.json", R"({"newer": "C"})");
+    }
+    Put(scratch / "A.bytes", "newest B");
+    for (const char* name : {"commit.record", "commit.record.copy"}) {
+      if (isCut)
+        Put(scratch / name, "3 ab");
+      else
+        std::filesystem::remove(scratch / name);
+    }
+    const SaveFolder saves(scratch.path);
+    EXPECT_EQ(OnDisk(scratch / "A.bytes"), isCut ? "newest A" : "newest B");
+    EXPECT_EQ(OnDisk(scratch / "C.json"), R"({"newer": "C"})");
+  }
+}
+
 // Another program's files beside the save are neither recorded nor copied, whatever their names.
 TEST_F(SaveFolderTest, AFolderWithoutARecordTakesInOnlyTheGamesOwnFiles) {
   Put(folder / "A.bytes", "newest A");

@@ -130,7 +130,8 @@ class SaveFolder : public Service<SaveFolder> {
   };
   std::optional<Record> ReadRecord(const std::string& path);
   void CheckFile(const std::string& name, const Entry& entry, Damage& damage);
-  void TakeWithoutRecord();
+  void TakeWithoutRecord(bool isDamaged);
+  std::set<std::string> GameFilesLeft() const;
   void TakeNewest(const std::string& name, bool isGone);
   void KeepAside(const std::string& path);
   std::vector<Bytes> VersionsOf(const std::string& path) const;

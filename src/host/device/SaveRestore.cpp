@@ -60,9 +60,9 @@ void SaveFolder::Check() {
   const std::string recordPath = PathOf(kRecordName);
   const std::optional<Record> record = ReadRecord(recordPath), copy = ReadRecord(CopyOf(recordPath));
   if (!record && !copy) {
-    if (!IsMissing(recordPath) || !IsMissing(CopyOf(recordPath)))
-      Console::Error("存档记录已损坏，按现有文件重新记录");
-    return TakeWithoutRecord();
+    const bool isDamaged = !IsMissing(recordPath) || !IsMissing(CopyOf(recordPath));
+    if (isDamaged) Console::Error("存档记录已损坏，按现有文件重新记录");
+    return TakeWithoutRecord(isDamaged);
   }
   m_Record = record ? *record : *copy;
   if (!record || !copy || *record != *copy) {
@@ -170,10 +170,8 @@ void SaveFolder::TakeNewest(const std::string& name, bool isGone) {
   Tell(SaveNotice::Restored);
 }
 
-// A folder from before records were kept, or one whose record is lost both ways: each of the game's files
-// is taken as its newest version there, and the next commit records them. Other files, such as a lock or
-// another program's, are left out.
-void SaveFolder::TakeWithoutRecord() {
+// The game's files of which something is in the folder: the file, its copy or its previous generation.
+std::set<std::string> SaveFolder::GameFilesLeft() const {
   std::set<std::string> names;
   std::error_code error;
   for (const fs::directory_entry& entry : fs::directory_iterator(m_Folder, error)) {
@@ -183,11 +181,29 @@ void SaveFolder::TakeWithoutRecord() {
     }
     if (IsGameFile(name)) names.insert(name);
   }
-  for (const std::string& name : names) {
+  return names;
+}
+
+// A folder from before records were kept, or one whose record is lost both ways: each of the game's files
+// is taken as its newest version there, and the next commit records them. Other files, such as a lock or
+// another program's, are left out.
+void SaveFolder::TakeWithoutRecord(bool isDamaged) {
+  // Records removed on purpose leave the files as they are; damaged ones leave the record before them, which
+  // tells which of a file and its copy that disagree is one the game wrote.
+  Bytes bytes;
+  std::optional<Record> earlier;
+  if (isDamaged && SavedFile::Read(PreviousOf(PathOf(kRecordName)), bytes) == Look::Read)
+    earlier = SaveRecordFormat::Parse(bytes, [&](const std::string& name) { return IsGameFile(name); });
+  for (const std::string& name : GameFilesLeft()) {
     const std::string path = PathOf(name);
     std::vector<Bytes> versions = VersionsOf(path);
     // One too large for the game to have written, or empty, is its readers' to set aside or start anew.
     if (versions.empty()) continue;
+    const auto entry = earlier ? earlier->find(name) : Record::const_iterator();
+    Bytes copied;
+    if (earlier && entry != earlier->end() && !Matches(path, entry->second, bytes) &&
+        Matches(CopyOf(path), entry->second, copied))
+      std::ranges::rotate(versions, std::ranges::find(versions, copied));
     Bytes newest = std::move(versions.front());
     versions.erase(versions.begin());
     if (!SavedFile::Matches(path, newest)) {
