@@ -35,6 +35,15 @@ bool IsRegularOrMissing(const std::string& path) {
 
 std::string KeyOf(const std::string& path) { return fs::absolute(path).lexically_normal(); }
 
+// The folder was removed since the last commit: it is made again, and locked.
+void MakeFolder(const std::string& folder, std::optional<Descriptor>& lock) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (error) SaveJournal::Fail("create", folder, error.value());
+  lock.emplace(folder, O_RDONLY | O_DIRECTORY);
+  if (lock->IsOpen()) flock(lock->Number(), LOCK_EX);
+}
+
 constexpr SaveNotice kNotices[] = {SaveNotice::Restored, SaveNotice::Lost, SaveNotice::CannotOpen};
 
 std::string_view NameOf(SaveNotice notice) {
@@ -226,6 +235,51 @@ const Bytes* SaveFolder::Reading(const std::string& path) {
   return Staged(path);
 }
 
+// Each changed file with its copy, then the record with its copy, and the copies that are due.
+SaveFolder::Plan SaveFolder::PlanWrites(const std::vector<std::string>& changed) {
+  Plan plan{.record = m_Record};
+  std::vector<Write>& writes = plan.writes;
+  std::vector<Write> copies;
+  Record& record = plan.record;
+  std::map<std::string, Bytes>& committed = plan.committed;
+  bool isRestore = true;
+  for (const std::string& path : changed) {
+    const Bytes& bytes = m_Staged.at(path);
+    const bool restores = m_Restoring.contains(path);
+    writes.push_back({path, bytes, !restores});
+    const std::string name = fs::path(path).filename();
+    if (!IsGameFile(name)) continue;
+    isRestore = isRestore && restores;
+    record[name] = SaveRecordFormat::EntryOf(bytes);
+    committed[name] = bytes;
+    copies.push_back({CopyOf(path), bytes, false});
+  }
+  PlanCopies(plan, copies);
+  if (record != m_Record || m_IsRecordDue) {
+    const std::string text = SaveRecordFormat::TextOf(record);
+    const std::string recordPath = PathOf(kRecordName);
+    writes.push_back({recordPath, Bytes(text.begin(), text.end()), !isRestore});
+    copies.push_back({CopyOf(recordPath), Bytes(text.begin(), text.end()), false});
+  }
+  std::ranges::move(copies, std::back_inserter(writes));
+
+  return plan;
+}
+
+// Copies of files whose bytes on disk are right, written from those bytes.
+void SaveFolder::PlanCopies(Plan& plan, std::vector<SaveJournal::Write>& copies) {
+  for (const std::string& name : m_CopiesDue) {
+    const std::string path = PathOf(name);
+    Bytes bytes;
+    if (plan.committed.contains(name) || m_Unreplaced.contains(path) ||
+        SavedFile::Read(path, bytes) != SavedFile::Look::Read)
+      continue;
+    plan.record[name] = SaveRecordFormat::EntryOf(bytes);
+    plan.committed[name] = bytes;
+    copies.push_back({CopyOf(path), std::move(bytes), false});
+  }
+}
+
 void SaveFolder::CommitOrThrow() {
   // Replacing a file that could not be read might lose it, and committing the rest without it would store a
   // grant's mark without the grant.
@@ -255,13 +309,7 @@ void SaveFolder::CommitOrThrow() {
     m_Restoring.clear();
     return;
   }
-  if (!lock->IsOpen()) {
-    std::error_code error;
-    fs::create_directories(m_Folder, error);
-    if (error) SaveJournal::Fail("create", m_Folder, error.value());
-    lock.emplace(m_Folder, O_RDONLY | O_DIRECTORY);
-    if (lock->IsOpen()) flock(lock->Number(), LOCK_EX);
-  }
+  if (!lock->IsOpen()) MakeFolder(m_Folder, lock);
   // A folder made again has lost the lock file, and another copy of the game may have started on it since.
   if (m_Lock) m_Lock->Renew();
   for (const std::string& path : changed) {
@@ -269,45 +317,13 @@ void SaveFolder::CommitOrThrow() {
       throw CommitError(fmt::format("cannot replace {}: it is in the way", path));
   }
 
-  std::vector<Write> writes, copies;
-  Record record = m_Record;
-  std::map<std::string, Bytes> committed;
-  bool isRestore = true;
-  for (const std::string& path : changed) {
-    const Bytes& bytes = m_Staged.at(path);
-    const bool restores = m_Restoring.contains(path);
-    writes.push_back({path, bytes, !restores});
-    const std::string name = fs::path(path).filename();
-    if (!IsGameFile(name)) continue;
-    isRestore = isRestore && restores;
-    record[name] = SaveRecordFormat::EntryOf(bytes);
-    committed[name] = bytes;
-    copies.push_back({CopyOf(path), bytes, false});
-  }
-  for (const std::string& name : m_CopiesDue) {
-    const std::string path = PathOf(name);
-    Bytes bytes;
-    if (committed.contains(name) || m_Unreplaced.contains(path) ||
-        SavedFile::Read(path, bytes) != SavedFile::Look::Read)
-      continue;
-    record[name] = SaveRecordFormat::EntryOf(bytes);
-    committed[name] = bytes;
-    copies.push_back({CopyOf(path), std::move(bytes), false});
-  }
-  if (record != m_Record || m_IsRecordDue) {
-    const std::string text = SaveRecordFormat::TextOf(record);
-    const std::string recordPath = PathOf(kRecordName);
-    writes.push_back({recordPath, Bytes(text.begin(), text.end()), !isRestore});
-    copies.push_back({CopyOf(recordPath), Bytes(text.begin(), text.end()), false});
-  }
-  std::ranges::move(copies, std::back_inserter(writes));
-
+  Plan plan = PlanWrites(changed);
   // Nothing on disk has changed until the journal is in place, so a failure before it only tidies up; from
   // there a crash or a failure leaves the journal, and the commit is completed later.
-  SaveJournal::Prepare(m_Folder, writes);
-  SaveJournal::Complete(m_Folder, writes);
-  m_Record = std::move(record);
-  for (auto& [name, bytes] : committed) m_Committed[name] = std::move(bytes);
+  SaveJournal::Prepare(m_Folder, plan.writes);
+  SaveJournal::Complete(m_Folder, plan.writes);
+  m_Record = std::move(plan.record);
+  for (auto& [name, bytes] : plan.committed) m_Committed[name] = std::move(bytes);
   m_Staged.clear();
   m_Restoring.clear();
   m_CopiesDue.clear();

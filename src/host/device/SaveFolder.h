@@ -12,6 +12,7 @@
 
 #include "host/core/Bytes.h"
 #include "host/core/Service.h"
+#include "host/device/SaveJournal.h"
 #include "host/device/SaveRecord.h"
 
 namespace orvane {
@@ -114,7 +115,15 @@ class SaveFolder : public Service<SaveFolder> {
     bool operator==(const Stamp& other) const;
   };
 
+  // What one commit writes, and what the folder then holds.
+  struct Plan {
+    std::vector<SaveJournal::Write> writes;
+    Record record;
+    std::map<std::string, Bytes> committed;
+  };
   void CommitOrThrow();
+  Plan PlanWrites(const std::vector<std::string>& changed);
+  void PlanCopies(Plan& plan, std::vector<SaveJournal::Write>& copies);
   void RewriteWhatTheDiskLost();
   bool IsChangedOnDisk(const std::string& name);
   void ReadRecordAfterRollForward();
