@@ -134,8 +134,9 @@ void SaveFolder::LeaveUnreplaced(const std::string& path) { m_Unreplaced.insert(
 
 void SaveFolder::Tell(SaveNotice notice) {
   SaveFolder* folder = Find();
+  if (folder && !folder->m_Told.insert(notice).second) return;
   Console::Warning(fmt::format("存档提示：{}", NameOf(notice)));
-  if (!folder || !folder->m_Told.insert(notice).second) return;
+  if (!folder) return;
   folder->m_Notices.push_back(notice);
   folder->StoreNotices();
 }
