@@ -11,6 +11,9 @@
 #include "host/engine/Engine.h"
 #include "host/scene/Scene.h"
 #include "host/text/ErrorWindow.h"
+#include "playerdata/records/AllRecords.h"
+#include "playerdata/save/PlayerData.h"
+#include "playerdata/save/SaveFile.h"
 #include "startup/DynRes.h"
 
 namespace orvane {
@@ -27,6 +30,20 @@ std::string Usage(std::string_view program, bool editor) {
 
 }  // namespace
 
+std::set<std::string> SavedFileNames() {
+  std::set<std::string> names = {SaveFile::NameOf<PlayerData>(), "Preferences.json", "PassRewards.json",
+                                 "DeliveredOrders.json", "TakenCloudCopy.json"};
+#define ORVANE_NAME_RECORD(Name) names.insert(SaveFile::NameOf<Name>());
+  ORVANE_FOR_EACH_RECORD(ORVANE_NAME_RECORD)
+#undef ORVANE_NAME_RECORD
+  return names;
+}
+
+std::string TextOf(const FolderInUse& error) {
+  return fmt::format("游戏已经在另一个窗口中运行，并在使用这份存档：\n{}\n请关闭那个窗口后再打开。",
+                     error.folder);
+}
+
 void LaunchGame() { Content::LoadNow<Template>("LoadingScreen")->Instantiate(); }
 
 void HideLoadingScreen() {
@@ -41,7 +58,8 @@ int RunInWindow(int argc, char** argv, bool editor) {
   Engine::Options options{.headless = false,
                           .editor = editor,
                           .title = editor ? "Orvane Editor" : "Orvane",
-                          .seed = std::random_device()()};
+                          .seed = std::random_device()(),
+                          .savedFiles = SavedFileNames()};
   const CommandLine::Outcome read = CommandLine(argv[0], Usage(argv[0], editor))
                                         .Flag("--wide", [&] { options.screenSize = {900, 1600}; })
                                         .Read(argc, argv);
@@ -54,9 +72,10 @@ int RunInWindow(int argc, char** argv, bool editor) {
     engine.Run();
     return 0;
   } catch (const FolderInUse& error) {
+    const std::string text = TextOf(error);
     // Started from a desktop's menu, the player sees no terminal.
-    fmt::print(stderr, "{}\n", error.what());
-    ShowErrorWindow(options.title, error.what());
+    fmt::print(stderr, "{}\n", text);
+    ShowErrorWindow(options.title, text);
     return 1;
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());

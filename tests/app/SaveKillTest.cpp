@@ -13,12 +13,15 @@
 #include "drive/ScratchFolder.h"
 #include "framework/GameEntry.h"
 #include "host/device/Device.h"
+#include "host/device/Digest.h"
 #include "host/device/SaveFolder.h"
 #include "platform/payment/DeliveredOrders.h"
 #include "playerdata/UserDataManager.h"
 #include "playerdata/awards/PassRewards.h"
 #include "playerdata/records/AllRecords.h"
 #include "support/ErrorLines.h"
+#include "support/KillLoop.h"
+#include "support/PlayerPermissions.h"
 
 namespace orvane {
 namespace {
@@ -181,18 +184,13 @@ TEST(SaveKillTest, AFirstVisitKilledBeforeAnyReplacementEndsAsIfNeverKilled) {
     const ScratchFolder saves;
     Prepare(saves.path);
     const std::string logPath = saves / "killed.log";
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      std::ofstream log(logPath);
-      Driver driver({.saves = saves.path, .echo = &log});
-      SaveFolder::ExitBeforeReplacement(number);
-      PlayFirstVisit(driver);
-      _exit(0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 86) << status;
+    ASSERT_EQ(RunKilled([&] {
+                std::ofstream log(logPath);
+                Driver driver({.saves = saves.path, .echo = &log});
+                SaveFolder::ExitBeforeReplacement(number);
+                PlayFirstVisit(driver);
+              }),
+              SaveFolder::kKilledExitCode);
 
     Driver driver({.saves = saves.path});
     PlayFirstVisit(driver);
@@ -232,7 +230,8 @@ TEST(SaveKillTest, TheDriveToolEndsAsIfKilledBeforeTheReplacementItIsGiven) {
                                  return line.starts_with("replacements: ");
                                })->substr(14));
 
-  EXPECT_EQ(drive(killed.path, before + 1, start + "tap LoadingForm.agreeBtn\nrun 0.5"), 86);
+  EXPECT_EQ(drive(killed.path, before + 1, start + "tap LoadingForm.agreeBtn\nrun 0.5"),
+            SaveFolder::kKilledExitCode);
   EXPECT_TRUE(std::filesystem::exists(killed / SaveFolder::kJournalName));
   Driver driver({.saves = killed.path});
   EXPECT_FALSE(std::filesystem::exists(killed / SaveFolder::kJournalName));
@@ -261,14 +260,8 @@ void CopyFolder(const std::string& from, const std::string& to) {
   std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
 }
 
-void Put(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-std::string Bytes(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), {});
-}
+void Put(const std::string& path, const std::string& bytes) { PutBytes(path, bytes); }
+std::string Bytes(const std::string& path) { return BytesOf(path); }
 
 TEST(SaveKillTest, EachFileOfAVeteransSaveDamagedInEachWayGivesTheUndamagedNextVisit) {
   const ScratchFolder veteran, undamaged;
@@ -277,19 +270,6 @@ TEST(SaveKillTest, EachFileOfAVeteransSaveDamagedInEachWayGivesTheUndamagedNextV
   const std::string expected = NextVisit(undamaged.path);
   EXPECT_THAT(expected, testing::HasSubstr("order true"));
 
-  const std::pair<const char*, std::function<void(const std::string&)>> damages[] = {
-      {"emptied", [](const std::string& path) { Put(path, ""); }},
-      {"cut in half",
-       [](const std::string& path) { Put(path, Bytes(path).substr(0, Bytes(path).size() / 2)); }},
-      {"garbage", [](const std::string& path) { Put(path, std::string(Bytes(path).size(), '\x7f')); }},
-      {"a bit flipped",
-       [](const std::string& path) {
-         std::string bytes = Bytes(path);
-         bytes[bytes.size() * 2 / 3] ^= 0x01;
-         Put(path, bytes);
-       }},
-      {"grown to 5 MB", [](const std::string& path) { std::filesystem::resize_file(path, 5 << 20); }},
-  };
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(veteran.path)) {
     const std::string name = entry.path().filename();
@@ -298,8 +278,11 @@ TEST(SaveKillTest, EachFileOfAVeteransSaveDamagedInEachWayGivesTheUndamagedNextV
   }
   ASSERT_GT(names.size(), 15u);
   for (const std::string& name : names) {
-    for (const auto& [damage, apply] : damages) {
-      if (std::filesystem::file_size(veteran / name) == 0 && damage != std::string("grown to 5 MB")) continue;
+    for (const auto& [damage, apply] : Damages()) {
+      // Removing one file alone is a row of the table of damage sets.
+      if (damage == std::string_view("removed")) continue;
+      if (std::filesystem::file_size(veteran / name) == 0 && damage != std::string_view("grown to 5 MB"))
+        continue;
       SCOPED_TRACE(name + " " + damage);
       const ScratchFolder saves;
       CopyFolder(veteran.path, saves.path);
@@ -319,26 +302,157 @@ TEST(SaveKillTest, ARestoreOfTwoDamagedFilesKilledBeforeAnyOfItsFileOperationsGi
   sign[sign.size() / 2] ^= 0x10;
   Put(veteran / "LocalSignData.bytes", sign);
 
-  for (int number = 1;; ++number) {
-    SCOPED_TRACE(fmt::format("killed before operation {}", number));
+  std::optional<ScratchFolder> saves;
+  const int number = KillBeforeEachOperation(
+      [&] {
+        saves.emplace();
+        CopyFolder(veteran.path, saves->path);
+      },
+      [&] { const Driver driver({.saves = saves->path}); },
+      [&] { EXPECT_EQ(NextVisit(saves->path), expected); });
+  EXPECT_GT(number, 10);
+}
+
+void Remove(const std::string& path) { std::filesystem::remove(path); }
+
+// What a crafted record names: its check line is plain SHA-256, which anyone can make again.
+void PutRecord(const std::string& saves, const std::string& extra) {
+  std::string text = Bytes(saves + "/commit.record");
+  text = text.substr(0, text.rfind("check ")) + extra;
+  text += "check " + Digest::Sha256(AsBytes(text)) + "\n";
+  Put(saves + "/commit.record", text);
+  Put(saves + "/commit.record.copy", text);
+}
+
+// Sets of damage at rest, each compared with the undamaged next visit.
+TEST(SaveKillTest, EachSetOfDamageToAVeteransFolderGivesTheUndamagedNextVisit) {
+  const ScratchFolder veteran, undamaged, outside;
+  MakeVeteran(veteran.path);
+  CopyFolder(veteran.path, undamaged.path);
+  const std::string expected = NextVisit(undamaged.path);
+  const std::string victim = outside / "victim.txt";
+  const auto cutRecords = [](const std::string& saves) {
+    for (const char* name : {"/commit.record", "/commit.record.copy"}) Put(saves + name, "3 ab");
+  };
+  const struct {
+    const char* name;
+    std::function<void(const std::string&)> damage;
+  } cases[] = {
+      {"both records cut and the save damaged",
+       [&](const std::string& saves) { cutRecords(saves), Put(saves + "/PlayerData.bytes", "x"); }},
+      {"both records cut and the welcome record emptied",
+       [&](const std::string& saves) {
+         cutRecords(saves), Put(saves + "/LocalNewPlayerAwardData.bytes", "");
+       }},
+      {"both records cut and a bit of the sign record flipped",
+       [&](const std::string& saves) {
+         cutRecords(saves), Damages()[3].apply(saves + "/LocalSignData.bytes");
+       }},
+      {"both records cut and the shop record removed",
+       [&](const std::string& saves) { cutRecords(saves), Remove(saves + "/LocalShopData.bytes"); }},
+      {"a record unreadable",
+       [](const std::string& saves) {
+         std::filesystem::permissions(saves + "/commit.record", std::filesystem::perms::none);
+       }},
+      {"a record naming files outside and missing ones",
+       [&](const std::string& saves) {
+         PutRecord(saves,
+                   fmt::format("4 {0} ../victim.txt\n4 {0} {1}\n4 {0} nodir/x.bytes\n4 {0} Gone.bytes\n",
+                               Digest::Sha256(AsBytes("keep")), victim));
+         Put(saves + "/../victim.txt.copy", "keep");
+       }},
+      {"a file grown twelve times",
+       [](const std::string& saves) {
+         const std::string bytes = Bytes(saves + "/PlayerData.bytes");
+         std::string grown;
+         for (int time = 0; time < 12; ++time) grown += bytes;
+         Put(saves + "/PlayerData.bytes", grown);
+       }},
+  };
+  for (const auto& [name, damage] : cases) {
+    SCOPED_TRACE(name);
+    Put(victim, "keep");
+    const ScratchFolder parent;
+    const std::string saves = parent / "saves";
+    CopyFolder(veteran.path, saves);
+    damage(saves);
+    {
+      const PlayerPermissions asAPlayer;
+      EXPECT_EQ(NextVisit(saves), expected);
+    }
+    EXPECT_EQ(Bytes(victim), "keep");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outside.path), {}), 1);
+    // Nothing is made, changed or removed beside the folder either.
+    const bool isCrafted = std::string_view(name).starts_with("a record naming");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(parent.path), {}), isCrafted ? 2 : 1);
+    if (isCrafted) EXPECT_EQ(Bytes(parent / "victim.txt.copy"), "keep");
+    EXPECT_EQ(NextVisit(saves), expected);
+  }
+}
+
+// Nothing of the last commit is left of a file: what comes back is an older whole version of it, and never a
+// new player or a one-time reward again.
+TEST(SaveKillTest, AFileLostWithItsCopyComesBackAsItsNewestWholeVersion) {
+  const ScratchFolder veteran;
+  MakeVeteran(veteran.path);
+  const struct {
+    const char* name;
+    std::function<void(const std::string&)> damage;
+  } cases[] = {
+      {"a file and its copy removed",
+       [](const std::string& saves) {
+         Remove(saves + "/LocalSignData.bytes"), Remove(saves + "/LocalSignData.bytes.copy");
+       }},
+      {"an older save over the file and its copy",
+       [](const std::string& saves) {
+         const std::string older = Bytes(saves + "/PlayerData.bytes.prev");
+         Put(saves + "/PlayerData.bytes", older), Put(saves + "/PlayerData.bytes.copy", older);
+       }},
+  };
+  for (const auto& [name, damage] : cases) {
+    SCOPED_TRACE(name);
     const ScratchFolder saves;
     CopyFolder(veteran.path, saves.path);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      SaveFolder::ExitBeforeOperation(number);
-      const Driver driver({.saves = saves.path});
-      _exit(0);
+    damage(saves.path);
+    const std::string visit = NextVisit(saves.path);
+    EXPECT_THAT(visit, testing::HasSubstr("level 1, gift true"));
+    EXPECT_THAT(visit, testing::HasSubstr("first pack true"));
+  }
+}
+
+// Damage while the game runs, each compared with the undamaged next visit.
+TEST(SaveKillTest, EachSetOfDamageDuringAVisitGivesTheUndamagedNextVisit) {
+  const ScratchFolder veteran, undamaged, earlier;
+  MakeVeteran(veteran.path);
+  CopyFolder(veteran.path, undamaged.path);
+  const std::string expected = NextVisit(undamaged.path);
+  const struct {
+    const char* name;
+    std::function<void(const std::string&)> damage;
+  } cases[] = {
+      {"the welcome record and its copy emptied",
+       [](const std::string& saves) {
+         Put(saves + "/LocalNewPlayerAwardData.bytes", ""),
+             Put(saves + "/LocalNewPlayerAwardData.bytes.copy", "");
+       }},
+      {"the delivered orders and their copy emptied",
+       [](const std::string& saves) {
+         Put(saves + "/DeliveredOrders.json", ""), Put(saves + "/DeliveredOrders.json.copy", "");
+       }},
+      {"the folder removed", [](const std::string& saves) { std::filesystem::remove_all(saves); }},
+  };
+  for (const auto& [name, damage] : cases) {
+    SCOPED_TRACE(name);
+    const ScratchFolder saves;
+    CopyFolder(veteran.path, saves.path);
+    {
+      Driver driver({.saves = saves.path});
+      driver.Run("until LoadingForm\nrun 0.5\ntap LoadingForm.startButton\nuntil LobbyForm\nrun 1");
+      damage(saves.path);
+      driver.Run("tap SignTab\nrun 0.7\ntap HomeTab\nrun 0.7");
+      // The visit ends with a commit of what it changed, as every frame that changes something does.
     }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(NextVisit(saves.path), expected);
-    if (WEXITSTATUS(status) == 0) {
-      EXPECT_GT(number, 10);
-      break;
-    }
-    ASSERT_EQ(WEXITSTATUS(status), 86);
   }
 }
 

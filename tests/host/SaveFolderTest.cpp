@@ -7,6 +7,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 
 #include "drive/ScratchFolder.h"
@@ -14,7 +15,8 @@
 #include "host/device/Files.h"
 #include "host/device/Preferences.h"
 #include "host/device/SaveFolder.h"
-#include "support/FilePermissionsHold.h"
+#include "support/KillLoop.h"
+#include "support/PlayerPermissions.h"
 
 namespace orvane {
 namespace {
@@ -66,16 +68,11 @@ TEST_F(SaveFolderTest, ACommitKilledBeforeAnyReplacementIsCompletedAtTheNextStar
     {
       SaveFolder saves(folder.path);
       WriteAll(std::to_string(number));
-      const pid_t child = fork();
-      ASSERT_GE(child, 0);
-      if (child == 0) {
-        SaveFolder::ExitBeforeReplacement(number);
-        saves.Commit();
-        _exit(0);
-      }
-      int status = 0;
-      waitpid(child, &status, 0);
-      ASSERT_EQ(WEXITSTATUS(status), 86);
+      ASSERT_EQ(RunKilled([&] {
+                  SaveFolder::ExitBeforeReplacement(number);
+                  saves.Commit();
+                }),
+                SaveFolder::kKilledExitCode);
       saves.Forget(folder / "A.bytes"), saves.Forget(folder / "B.bytes"), saves.Forget(folder / "C.json");
       EXPECT_TRUE(Files::Exists(folder / SaveFolder::kJournalName));
     }
@@ -139,16 +136,11 @@ TEST_F(SaveFolderTest, ARetryCompletesTheCommitThatFailedHalfWayBeforeItTidiesUp
   // A replaced, B waiting beside its old file, as a commit of "new" leaves them when it stops there.
   Files::WriteText(folder / "A.bytes", "new");
   Files::WriteText(folder / "B.bytes", "new");
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    SaveFolder::ExitBeforeReplacement(2);
-    saves->Commit();
-    _exit(0);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  ASSERT_EQ(WEXITSTATUS(status), 86);
+  ASSERT_EQ(RunKilled([&] {
+              SaveFolder::ExitBeforeReplacement(2);
+              saves->Commit();
+            }),
+            SaveFolder::kKilledExitCode);
   // The retry fails before it writes a journal of its own.
   Files::WriteText(folder / "C.json", "new");
   std::filesystem::create_directory(folder / "C.json.new");
@@ -164,7 +156,7 @@ TEST_F(SaveFolderTest, AFileThatCouldNotBeReadStopsEveryCommitOnceItIsWritten) {
   SaveFolder saves(folder.path);
   WriteAll("old");
   ASSERT_TRUE(saves.Commit());
-  saves.Hold(folder / "B.bytes");
+  saves.LeaveUnreplaced(folder / "B.bytes");
   Files::WriteText(folder / "A.bytes", "new");
   EXPECT_TRUE(saves.Commit());
   WriteAll("newer");
@@ -174,34 +166,8 @@ TEST_F(SaveFolderTest, AFileThatCouldNotBeReadStopsEveryCommitOnceItIsWritten) {
   EXPECT_EQ(ReadAll(), "newer newer newer ");
 }
 
-std::string OnDisk(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return file ? std::string(std::istreambuf_iterator<char>(file), {}) : "(missing)";
-}
-
-void Put(const std::string& path, std::string_view bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-// The damages that sync tools, other programs and failing disks leave.
-const struct Damage {
-  const char* name;
-  std::function<void(const std::string&)> apply;
-} kDamages[] = {
-    {"emptied", [](const std::string& path) { Put(path, ""); }},
-    {"cut in half",
-     [](const std::string& path) { Put(path, OnDisk(path).substr(0, OnDisk(path).size() / 2)); }},
-    {"garbage of its size",
-     [](const std::string& path) { Put(path, std::string(OnDisk(path).size(), '#')); }},
-    {"one bit flipped",
-     [](const std::string& path) {
-       std::string bytes = OnDisk(path);
-       bytes[bytes.size() / 2] ^= 0x04;
-       Put(path, bytes);
-     }},
-    {"grown to 5 MB", [](const std::string& path) { std::filesystem::resize_file(path, 5 << 20); }},
-    {"removed", [](const std::string& path) { std::filesystem::remove(path); }},
-};
+std::string OnDisk(const std::string& path) { return BytesOf(path); }
+void Put(const std::string& path, std::string_view bytes) { PutBytes(path, bytes); }
 
 // Two commits, the last of which leaves B empty on purpose.
 void CommitTwice(const std::string& folder) {
@@ -222,13 +188,13 @@ const std::string kNewest = R"(newest A||{"newest": "C"})";
 
 TEST_F(SaveFolderTest, AnyDamagedFileComesBackAsLastCommittedAndTheDamageIsSetAside) {
   for (const char* name : {"A.bytes", "C.json", "B.bytes", "A.bytes.copy", "commit.record"}) {
-    for (const Damage& damage : kDamages) {
+    for (const Damage& damage : Damages()) {
       SCOPED_TRACE(fmt::format("{} {}", name, damage.name));
       const ScratchFolder scratch;
       CommitTwice(scratch.path);
       const std::string path = scratch / name;
       // An empty file cannot be emptied, cut or garbled, only grown or removed.
-      if (std::filesystem::file_size(path) == 0 && damage.name != kDamages[4].name) continue;
+      if (std::filesystem::file_size(path) == 0 && damage.name != std::string_view("grown to 5 MB")) continue;
       damage.apply(path);
       const std::string damaged = OnDisk(path);
       {
@@ -237,10 +203,11 @@ TEST_F(SaveFolderTest, AnyDamagedFileComesBackAsLastCommittedAndTheDamageIsSetAs
         // Only what the player's files lost is worth a word.
         const bool isTold =
             !std::string_view(name).starts_with("commit") && !std::string_view(name).ends_with("copy");
-        EXPECT_EQ(SaveFolder::TakeNotices(), isTold ? std::vector<std::string>{SaveFolder::kRestoredNotice}
-                                                    : std::vector<std::string>{});
+        EXPECT_EQ(SaveFolder::TakeNotices(),
+                  isTold ? std::vector<SaveNotice>{SaveNotice::Restored} : std::vector<SaveNotice>{});
+        // Of a file grown huge only its start is kept.
         if (isTold && !damaged.empty() && damaged != "(missing)")
-          EXPECT_EQ(OnDisk(path + ".corrupt"), damaged);
+          EXPECT_EQ(OnDisk(path + ".corrupt"), damaged.substr(0, SaveFolder::kMostSetAsideOfOne));
       }
       const SaveFolder again(scratch.path);
       EXPECT_EQ(Folder(scratch.path), kNewest);
@@ -254,12 +221,13 @@ TEST_F(SaveFolderTest, AFolderGoesBackTogetherOnlyWhenNoCopyOfTheLastCommitIsWho
   const struct {
     std::vector<const char*> damaged;
     std::string expected;
-    const char* notice;
+    SaveNotice notice;
   } cases[] = {
-      {{"A.bytes", "C.json"}, kNewest, SaveFolder::kRestoredNotice},
-      {{"A.bytes", "A.bytes.copy"}, "older|older|older", SaveFolder::kRestoredNotice},
-      // Nothing whole of A is left from either commit: A starts anew, and the rest stays as last committed.
-      {{"A.bytes", "A.bytes.copy", "A.bytes.prev"}, R"(||{"newest": "C"})", SaveFolder::kLostNotice},
+      {{"A.bytes", "C.json"}, kNewest, SaveNotice::Restored},
+      {{"A.bytes", "A.bytes.copy"}, "older|older|older", SaveNotice::Restored},
+      // Nothing of A matches either commit: the newest version left is the file itself, for its reader to
+      // take or set aside, and the rest stays as last committed.
+      {{"A.bytes", "A.bytes.copy", "A.bytes.prev"}, R"(rubbish||{"newest": "C"})", SaveNotice::Restored},
   };
   for (const auto& [damaged, expected, notice] : cases) {
     SCOPED_TRACE(fmt::format("{}", fmt::join(damaged, " ")));
@@ -291,7 +259,89 @@ TEST_F(SaveFolderTest, AFolderFromBeforeTheRecordIsRecordedAtItsFirstStart) {
   const SaveFolder saves(folder.path);
   EXPECT_EQ(Folder(folder.path), kNewest);
   EXPECT_EQ(OnDisk(folder / "saves.pid"), "2");
-  EXPECT_THAT(SaveFolder::TakeNotices(), ElementsAre(SaveFolder::kRestoredNotice));
+  EXPECT_THAT(SaveFolder::TakeNotices(), ElementsAre(SaveNotice::Restored));
+}
+
+// With both records cut, a file that reads but differs from its copy is taken as the one that the record
+// before names; a file that no record names is taken as it is, as a record removed on purpose leaves it.
+TEST_F(SaveFolderTest, WithBothRecordsCutTheRecordBeforeTellsADamagedFileFromItsCopy) {
+  for (const bool isCut : {true, false}) {
+    SCOPED_TRACE(isCut ? "cut" : "removed");
+    const ScratchFolder scratch;
+    CommitTwice(scratch.path);
+    {
+      SaveFolder saves(scratch.path);
+      Files::WriteText(scratch / "C.json", R"({"newer": "C"})");
+    }
+    Put(scratch / "A.bytes", "newest B");
+    for (const char* name : {"commit.record", "commit.record.copy"}) {
+      if (isCut)
+        Put(scratch / name, "3 ab");
+      else
+        std::filesystem::remove(scratch / name);
+    }
+    const SaveFolder saves(scratch.path);
+    EXPECT_EQ(OnDisk(scratch / "A.bytes"), isCut ? "newest A" : "newest B");
+    EXPECT_EQ(OnDisk(scratch / "C.json"), R"({"newer": "C"})");
+  }
+}
+
+// Another program's files beside the save are neither recorded nor copied, whatever their names.
+TEST_F(SaveFolderTest, AFolderWithoutARecordTakesInOnlyTheGamesOwnFiles) {
+  Put(folder / "A.bytes", "newest A");
+  Put(folder / "notes.json", "theirs");
+  {
+    const SaveFolder saves(folder.path, nullptr, {"A.bytes", "B.bytes", "C.json"});
+  }
+  EXPECT_TRUE(Files::Exists(folder / "A.bytes.copy"));
+  EXPECT_FALSE(Files::Exists(folder / "notes.json.copy"));
+  EXPECT_THAT(OnDisk(folder / SaveFolder::kRecordName), testing::Not(testing::HasSubstr("notes.json")));
+}
+
+// A run that restores and dies before the game could tell the player leaves the notice to the next run.
+TEST_F(SaveFolderTest, ARestoresNoticeIsToldOnceThoughItsRunDiedFirst) {
+  CommitTwice(folder.path);
+  Put(folder / "A.bytes", "rubbish");
+  ASSERT_EQ(RunKilled([&] {
+              const SaveFolder saves(folder.path);
+              _exit(SaveFolder::kKilledExitCode);
+            }),
+            SaveFolder::kKilledExitCode);
+  EXPECT_EQ(Folder(folder.path), kNewest);
+  for (const auto& notices : {std::vector<SaveNotice>{SaveNotice::Restored}, std::vector<SaveNotice>{}}) {
+    const SaveFolder saves(folder.path);
+    EXPECT_EQ(SaveFolder::TakeNotices(), notices);
+  }
+}
+
+// Files damaged again and again, each grown huge, leave a bounded folder that holds the newest damage.
+TEST_F(SaveFolderTest, SetAsideFilesStayBoundedInCountAndBytesAndKeepTheNewest) {
+  SaveFolder saves(folder.path);
+  const std::vector<std::string> names = {"A.bytes", "B.bytes", "C.json", "D.json", "E.json"};
+  for (int round = 0; round < 8; ++round) {
+    for (const std::string& name : names) {
+      Files::WriteText(folder / name, "whole");
+      ASSERT_TRUE(saves.Commit());
+      Put(folder / name, fmt::format("damage {} of {}", round, name));
+      std::filesystem::resize_file(folder / name, 5 << 20);
+      EXPECT_FALSE(saves.SetAside(folder / name));
+      ASSERT_TRUE(saves.Commit());
+    }
+  }
+  std::uintmax_t total = 0;
+  std::map<std::string, int> counts;
+  bool isNewestKept = false;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path)) {
+    const std::string file = entry.path().filename();
+    if (!file.ends_with(".corrupt")) continue;
+    total += entry.file_size();
+    ++counts[file.substr(0, file.find('.'))];
+    isNewestKept = isNewestKept || OnDisk(entry.path()).starts_with("damage 7 of E.json");
+  }
+  EXPECT_LE(total, SaveFolder::kMostSetAsideBytes);
+  EXPECT_GE(total, SaveFolder::kMostSetAsideBytes - SaveFolder::kMostSetAsideOfOne);
+  for (const auto& [name, count] : counts) EXPECT_LE(count, SaveFolder::kMostSetAside) << name;
+  EXPECT_TRUE(isNewestKept);
 }
 
 // Each start is killed one file operation later than the one before, until a start restores undisturbed.
@@ -299,39 +349,27 @@ TEST_F(SaveFolderTest, ARestoreKilledBeforeAnyOfItsFileOperationsLeavesNoFileMis
   CommitTwice(folder.path);
   Put(folder / "A.bytes", "rubbish");
   Put(folder / "C.json", "");
-  int number = 1;
-  for (;; ++number) {
-    SCOPED_TRACE(fmt::format("killed before operation {}", number));
-    const ScratchFolder scratch;
-    std::filesystem::copy(folder.path, scratch.path);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      SaveFolder::ExitBeforeOperation(number);
-      {
-        const SaveFolder saves(scratch.path);
-      }
-      _exit(0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    const std::string left = Folder(scratch.path);
-    EXPECT_THAT(left,
-                testing::AnyOf(kNewest, R"(rubbish||)", R"(newest A||)", R"(rubbish||{"newest": "C"})"));
-    const SaveFolder saves(scratch.path);
-    EXPECT_EQ(Folder(scratch.path), kNewest);
-    EXPECT_FALSE(Files::Exists(scratch / "A.bytes.2.corrupt"));
-    if (WEXITSTATUS(status) == 0) break;
-    ASSERT_EQ(WEXITSTATUS(status), 86);
-  }
+  std::optional<ScratchFolder> scratch;
+  const int number = KillBeforeEachOperation(
+      [&] {
+        scratch.emplace();
+        std::filesystem::copy(folder.path, scratch->path);
+      },
+      [&] { const SaveFolder saves(scratch->path); },
+      [&] {
+        EXPECT_THAT(Folder(scratch->path),
+                    testing::AnyOf(kNewest, R"(rubbish||)", R"(newest A||)", R"(rubbish||{"newest": "C"})"));
+        const SaveFolder saves(scratch->path);
+        EXPECT_EQ(Folder(scratch->path), kNewest);
+        EXPECT_FALSE(Files::Exists(*scratch / "A.bytes.2.corrupt"));
+      });
   EXPECT_GT(number, 10);
 }
 
 // Its committed bytes are likely still in the copy, so the damaged file is neither started anew nor taken
 // back a commit until the copy can be read.
 TEST_F(SaveFolderTest, ADamagedFileWhoseCopyCannotBeOpenedIsLeftAsItIs) {
-  for (const Damage& damage : {kDamages[0], kDamages[3]}) {
+  for (const Damage& damage : {Damages()[0], Damages()[3]}) {
     SCOPED_TRACE(damage.name);
     const ScratchFolder scratch;
     CommitTwice(scratch.path);
@@ -339,9 +377,9 @@ TEST_F(SaveFolderTest, ADamagedFileWhoseCopyCannotBeOpenedIsLeftAsItIs) {
     const std::string damaged = Folder(scratch.path), copy = scratch / "A.bytes.copy";
     std::filesystem::permissions(copy, std::filesystem::perms::none);
     {
-      const FilePermissionsHold held;
+      const PlayerPermissions held;
       const SaveFolder saves(scratch.path);
-      EXPECT_EQ(SaveFolder::TakeNotices(), std::vector<std::string>{SaveFolder::kCannotOpenNotice});
+      EXPECT_EQ(SaveFolder::TakeNotices(), std::vector<SaveNotice>{SaveNotice::CannotOpen});
     }
     EXPECT_EQ(Folder(scratch.path), damaged);
     EXPECT_FALSE(Files::Exists(scratch / "A.bytes.corrupt"));
@@ -349,7 +387,7 @@ TEST_F(SaveFolderTest, ADamagedFileWhoseCopyCannotBeOpenedIsLeftAsItIs) {
                                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     const SaveFolder saves(scratch.path);
     EXPECT_EQ(Folder(scratch.path), kNewest);
-    EXPECT_EQ(SaveFolder::TakeNotices(), std::vector<std::string>{SaveFolder::kRestoredNotice});
+    EXPECT_EQ(SaveFolder::TakeNotices(), std::vector<SaveNotice>{SaveNotice::Restored});
   }
 }
 
@@ -363,8 +401,7 @@ TEST_F(SaveFolderTest, PreferencesStartedAnewAreEmptyAndToldOfOnce) {
   }
   std::filesystem::remove(folder / "Preferences.json");
   std::filesystem::remove(folder / "Preferences.json.copy");
-  for (const auto& notices :
-       {std::vector<std::string>{SaveFolder::kLostNotice}, std::vector<std::string>{}}) {
+  for (const auto& notices : {std::vector<SaveNotice>{SaveNotice::Lost}, std::vector<SaveNotice>{}}) {
     const SaveFolder saves(folder.path);
     const Preferences preferences(folder.path);
     EXPECT_FALSE(Preferences::HasKey("key"));

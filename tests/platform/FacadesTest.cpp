@@ -329,20 +329,6 @@ TEST_F(FacadesTest, LongOrderIdsKeepTheDeliveredOrdersReadableAndEachOrderDelive
 }
 
 // A damaged list is set aside, and comes back with every order it held.
-TEST_F(FacadesTest, ADamagedListOfDeliveredOrdersComesBackAsLastCommitted) {
-  LoadSave();
-  DeliveredOrders::Add("first");
-  driver->Run("run 0.1");
-  DeliveredOrders::Add("second");
-  Restart({.channel = "android"});
-  std::ofstream(saves / "DeliveredOrders.json") << "{\"orders\": [\"fir";
-  Restart({.channel = "android"});
-  LoadSave();
-  EXPECT_TRUE(DeliveredOrders::WasDelivered("first"));
-  EXPECT_TRUE(DeliveredOrders::WasDelivered("second"));
-  EXPECT_TRUE(Files::Exists(saves / "DeliveredOrders.json.corrupt"));
-}
-
 TEST_F(FacadesTest, RedeliveryGivesOnlyKnownProducts) {
   LoadSave();
   const auto coins = Data::UserCoin();

@@ -7,6 +7,7 @@
 #include "drive/ScratchFolder.h"
 #include "host/device/SaveFolder.h"
 #include "playerdata/UserDataManager.h"
+#include "support/KillLoop.h"
 
 namespace orvane {
 namespace {
@@ -42,16 +43,11 @@ TEST(OrderKillTest, AnOrderCutShortAtAnyFileIsDeliveredOnceAtTheNextStart) {
   for (int number = 1; number <= replacements; ++number) {
     SCOPED_TRACE(fmt::format("killed before replacement {} of {}", number, replacements));
     const ScratchFolder saves;
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      SaveFolder::ExitBeforeReplacement(number);
-      StartWithTheOrderPushed(saves.path);
-      _exit(0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 86) << status;
+    ASSERT_EQ(RunKilled([&] {
+                SaveFolder::ExitBeforeReplacement(number);
+                StartWithTheOrderPushed(saves.path);
+              }),
+              SaveFolder::kKilledExitCode);
     EXPECT_EQ(StartWithTheOrderPushed(saves.path), 1);
   }
 }

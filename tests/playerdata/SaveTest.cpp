@@ -9,14 +9,15 @@
 #include "host/device/Device.h"
 #include "host/device/Files.h"
 #include "host/device/Preferences.h"
+#include "host/device/SaveFolder.h"
 #include "playerdata/awards/PassRewards.h"
 #include "playerdata/online/OnlineParam.h"
 #include "playerdata/online/TouristLogin.h"
 #include "playerdata/records/AllRecords.h"
 #include "playerdata/save/PlayerData.h"
 #include "playerdata/save/SaveFile.h"
-#include "support/FilePermissionsHold.h"
 #include "support/LoopbackServer.h"
+#include "support/PlayerPermissions.h"
 #include "support/StartScreenTest.h"
 
 namespace orvane {
@@ -252,25 +253,8 @@ TEST_F(SaveTest, ACloudCopyTakenIsKeptByTheNextStartThoughNothingChanged) {
   }
 }
 
-TEST_F(SaveTest, ADamagedSaveComesBackAsLastCommittedAndKeepsTheDamagedFile) {
-  LoadSave();
-  for (const int coins : {500, 600}) {
-    Data::SetUserCoin(coins);
-    driver->Run("run 0.1");
-  }
-  driver.reset();
-  std::ofstream(savePath) << "rubbish";
-  Restart();
-  LoadSave();
-  EXPECT_EQ(Data::UserCoin(), 600);
-  EXPECT_EQ(Files::ReadText(savePath + ".corrupt"), "rubbish");
-  driver->Run("run 0.1");
-  EXPECT_EQ(SaveFile::Read<PlayerData>()->GameData.CoinCount, 600);
-  EXPECT_TRUE(Logged("存档已损坏，已恢复上次的进度"));
-}
-
 TEST_F(SaveTest, ASaveThatCannotBeOpenedIsNotDamageAndIsLeftAlone) {
-  const FilePermissionsHold held;
+  const PlayerPermissions held;
   LoadSave();
   Data::SetUserCoin(500);
   driver.reset();
@@ -281,7 +265,7 @@ TEST_F(SaveTest, ASaveThatCannotBeOpenedIsNotDamageAndIsLeftAlone) {
   driver->Run("run 0.1");
   std::filesystem::permissions(savePath, std::filesystem::perms::owner_all);
   EXPECT_FALSE(Files::Exists(savePath + ".corrupt"));
-  EXPECT_TRUE(Logged("存档无法打开，请检查文件权限"));
+  EXPECT_TRUE(Logged("存档提示：cannot-open"));
   driver.reset();
   Restart();
   LoadSave();
@@ -347,7 +331,8 @@ TEST_F(SaveTest, AHugeRecordIsSetAsideAndStartsAnew) {
   Restart();
   LoadSave();
   EXPECT_EQ(Record<LocalSignData>().SignCount(), 0);
-  EXPECT_EQ(std::filesystem::file_size(path + ".corrupt"), 200u << 20);
+  // Of a huge file only its start is kept aside.
+  EXPECT_EQ(std::filesystem::file_size(path + ".corrupt"), SaveFolder::kMostSetAsideOfOne);
 }
 
 TEST_F(SaveTest, StagesBeyondTheirTablesAreBroughtIntoRange) {

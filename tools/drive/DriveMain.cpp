@@ -8,9 +8,11 @@
 #include <span>
 #include <stdexcept>
 
+#include "app/Launch.h"
 #include "drive/Driver.h"
 #include "drive/PackageCheck.h"
 #include "host/core/CommandLine.h"
+#include "host/device/FolderLock.h"
 #include "host/device/SaveFolder.h"
 
 namespace {
@@ -129,6 +131,9 @@ int main(int argc, char** argv) {
     if (s_ExitBeforeReplacement >= 0)
       std::cout << "replacements: " << orvane::SaveFolder::Replacements() << '\n';
     return 0;
+  } catch (const orvane::FolderInUse& error) {
+    std::cerr << "orvane-drive: " << orvane::TextOf(error) << '\n';
+    return 1;
   } catch (const std::exception& error) {
     std::cerr << "orvane-drive: " << error.what() << '\n';
     return 1;

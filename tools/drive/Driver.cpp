@@ -109,7 +109,8 @@ Driver::Driver(Options options) : m_Options(std::move(options)), m_Dice(~m_Optio
                                    .screenSize = m_Options.size,
                                    .seed = m_Options.seed,
                                    .virtualClockStart = ParseTime(m_Options.now),
-                                   .dataFolder = m_Options.saves});
+                                   .dataFolder = m_Options.saves,
+                                   .savedFiles = SavedFileNames()});
   Console::Get().SetSink([this](LogLevel level, std::string_view text) {
     if (level >= LogLevel::Error) m_LastError = text, ++m_ErrorCount;
     Record(fmt::format("[{}] {}", Console::NameOf(level), text));

@@ -12,6 +12,15 @@ namespace {
 
 constexpr const char* kCannotSave = "存档无法写入，进度暂未保存";
 
+std::string TextOf(SaveNotice notice) {
+  switch (notice) {
+    case SaveNotice::Restored: return "存档已损坏，已恢复上次的进度";
+    case SaveNotice::Lost: return "存档已损坏，相关进度已重置";
+    case SaveNotice::CannotOpen: return "存档无法打开，请检查文件权限";
+  }
+  return {};
+}
+
 }  // namespace
 
 ORVANE_COMPONENT(BaseComponent);
@@ -41,7 +50,7 @@ void BaseComponent::OnFrame() {
   // The game plays on from memory and saves once it can; the player hears of it once.
   if (!GameEntry::IsInitialized()) return;
   if (SaveFolder::TakeFailureNotice()) UIExtend::ShowTips(kCannotSave);
-  for (std::string& notice : SaveFolder::TakeNotices()) UIExtend::ShowTips(std::move(notice));
+  for (const SaveNotice notice : SaveFolder::TakeNotices()) UIExtend::ShowTips(TextOf(notice));
 }
 
 void BaseComponent::OnLowMemory() {

@@ -13,6 +13,7 @@
 
 #include "host/device/Descriptor.h"
 #include "host/device/SaveFolder.h"
+#include "host/device/SavedFile.h"
 
 namespace orvane {
 namespace {
@@ -29,18 +30,10 @@ SaveFolder* SavesOf(const std::string& path) {
   return saves && saves->Contains(path) ? saves : nullptr;
 }
 
-bool Holds(const std::string& path, ByteView bytes) {
-  std::error_code error;
-  if (fs::file_size(path, error) != bytes.size()) return false;
-  const Descriptor file(path, O_RDONLY);
-  Bytes present;
-  return file.IsOpen() && file.ReadAll(present) && std::ranges::equal(present, bytes);
-}
-
 }  // namespace
 
 bool Files::Exists(const std::string& path) {
-  if (SaveFolder* saves = SavesOf(path); saves && saves->Staged(path)) return true;
+  if (SaveFolder* saves = SavesOf(path); saves && saves->Reading(path)) return true;
   std::error_code error;
   return fs::is_regular_file(path, error);
 }
@@ -52,7 +45,7 @@ bool Files::FolderExists(const std::string& path) {
 
 std::uintmax_t Files::Size(const std::string& path) {
   if (SaveFolder* saves = SavesOf(path)) {
-    if (const Bytes* staged = saves->Staged(path)) return staged->size();
+    if (const Bytes* staged = saves->Reading(path)) return staged->size();
   }
   std::error_code error;
   const std::uintmax_t size = fs::file_size(path, error);
@@ -61,7 +54,7 @@ std::uintmax_t Files::Size(const std::string& path) {
 
 Bytes Files::Read(const std::string& path) {
   if (SaveFolder* saves = SavesOf(path)) {
-    if (const Bytes* staged = saves->Staged(path)) return *staged;
+    if (const Bytes* staged = saves->Reading(path)) return *staged;
   }
   const Descriptor file(path, O_RDONLY);
   Bytes bytes;
@@ -73,7 +66,7 @@ std::string Files::ReadText(const std::string& path) { return std::string(AsText
 
 void Files::Write(const std::string& path, ByteView bytes) {
   if (SaveFolder* saves = SavesOf(path)) return saves->Stage(path, bytes);
-  if (Holds(path, bytes)) return;
+  if (SavedFile::Matches(path, bytes)) return;
   const std::string folderPath = fs::absolute(path).parent_path();
   CreateFolder(folderPath);
 

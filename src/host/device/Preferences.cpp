@@ -6,45 +6,42 @@
 
 #include "host/core/Console.h"
 #include "host/device/Files.h"
-#include "host/device/SaveFolder.h"
+#include "host/device/SavedFile.h"
 
 namespace orvane {
 
-// One that is damaged is set aside, as a record is; one that cannot be opened is left alone and not replaced.
+// One that is damaged is set aside, as a record is, and an older whole version of it read instead when the
+// save folder has one; one that cannot be opened is left alone and not replaced.
 Preferences::Preferences(const std::string& folder) : m_Path(folder + "/Preferences.json") {
-  if (!Files::Exists(m_Path)) return;
+  while (Load()) m_Values.clear();
+}
+
+bool Preferences::Load() {
+  if (!Files::Exists(m_Path)) return false;
   std::string text;
   try {
-    if (Files::Size(m_Path) > kMostBytes) throw std::length_error("it is too large");
+    if (Files::Size(m_Path) > SavedFile::kMostBytes) throw std::length_error("it is too large");
     text = Files::ReadText(m_Path);
   } catch (const FileError& error) {
     Console::Error(fmt::format("Cannot open {}: {}", m_Path, error.what()));
-    if (SaveFolder* saves = SaveFolder::Find(); saves && saves->Contains(m_Path)) saves->Hold(m_Path);
-    return;
+    SavedFile::LeaveUnreplaced(m_Path);
+    return false;
   } catch (const std::length_error& error) {
-    SetAside(error.what());
-    return;
+    return SetAside(error.what());
   }
   // An empty file is one that the save folder started anew, which holds nothing yet.
-  if (text.empty()) return;
+  if (text.empty()) return false;
   try {
     nlohmann::json::parse(text).get_to(m_Values);
+    return false;
   } catch (const std::exception& error) {
-    m_Values.clear();
-    SetAside(error.what());
+    return SetAside(error.what());
   }
 }
 
-void Preferences::SetAside(std::string_view reason) {
+bool Preferences::SetAside(std::string_view reason) {
   Console::Error(fmt::format("Cannot read {}: {}", m_Path, reason));
-  SaveFolder::Tell(SaveFolder::kLostNotice);
-  if (SaveFolder* saves = SaveFolder::Find(); saves && saves->Contains(m_Path))
-    return saves->SetAside(m_Path);
-  try {
-    Files::Move(m_Path, m_Path + ".corrupt");
-  } catch (const FileError& error) {
-    Console::Error(error.what());
-  }
+  return SavedFile::SetAside(m_Path);
 }
 
 std::string Preferences::GetString(const std::string& key, const std::string& fallback) {

@@ -14,8 +14,6 @@ class Preferences : public Service<Preferences> {
   // A file that cannot be read counts as empty.
   explicit Preferences(const std::string& folder);
 
-  static constexpr std::uintmax_t kMostBytes = 4 << 20;
-
   static bool HasKey(const std::string& key) { return Get().m_Values.contains(key); }
   static std::string GetString(const std::string& key, const std::string& fallback = "");
   static void SetString(const std::string& key, const std::string& value);
@@ -24,7 +22,10 @@ class Preferences : public Service<Preferences> {
   static void Save();
 
  private:
-  void SetAside(std::string_view reason);
+  // Whether an older whole version now stands in its place.
+  bool SetAside(std::string_view reason);
+  // Whether it must be read again, as another version of it now stands in its place.
+  bool Load();
 
   std::string m_Path;
   std::map<std::string, std::string> m_Values;

@@ -29,7 +29,7 @@ struct Engine::Services {
         screen(options.screenSize),
         device({options.dataFolder, options.headless, options.editor}),
         lock(Device::PersistentDataPath()),
-        saves(Device::PersistentDataPath(), &lock),
+        saves(Device::PersistentDataPath(), &lock, options.savedFiles),
         preferences(Device::PersistentDataPath()),
         http(options.headless),
         audio(!options.headless) {}

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "host/draw/Texture.h"
@@ -27,6 +28,9 @@ class Engine {
     std::optional<int64_t> virtualClockStart;
     // The persistent data folder; empty means the user's own, which the editor keeps apart from the game's.
     std::string dataFolder;
+    // The files that the game keeps in the data folder (see SaveFolder); empty takes any of its JSON and
+    // stored-object files.
+    std::set<std::string> savedFiles;
   };
 
   // Mounts the built-in package. Throws FolderInUse when another process runs on the data folder, and

@@ -4,47 +4,40 @@
 
 #include "host/core/Console.h"
 #include "host/device/Files.h"
-#include "host/device/SaveFolder.h"
 
 namespace orvane {
 
 std::uintmax_t SaveFile::SizeOf(const std::string& path) { return Files::Size(path); }
 
 Bytes SaveFile::ReadChecked(const std::string& path, const std::function<void(const Bytes&)>& check) {
-  if (!FileUtil::IsFileExist(path)) return {};
-  Bytes bytes;
-  try {
-    if (const std::uintmax_t size = SizeOf(path); size > kMostBytes)
-      throw std::length_error(fmt::format("it is too large ({} bytes)", size));
+  for (;;) {
+    if (!FileUtil::IsFileExist(path)) return {};
+    Bytes bytes;
     try {
-      bytes = FileUtil::ReadAllBytes(path);
-    } catch (const std::runtime_error& error) {
-      Hold(path, error.what());
-      return {};
+      if (const std::uintmax_t size = SizeOf(path); size > SavedFile::kMostBytes)
+        throw std::length_error(fmt::format("it is too large ({} bytes)", size));
+      try {
+        bytes = FileUtil::ReadAllBytes(path);
+      } catch (const std::runtime_error& error) {
+        LeaveUnreplaced(path, error.what());
+        return {};
+      }
+      if (!bytes.empty()) check(bytes);
+      return bytes;
+    } catch (const std::exception& error) {
+      if (!SetAside(path, error.what())) return {};
     }
-    if (!bytes.empty()) check(bytes);
-    return bytes;
-  } catch (const std::exception& error) {
-    SetAside(path, error.what());
-    return {};
   }
 }
 
-void SaveFile::Hold(const std::string& path, std::string_view reason) {
+void SaveFile::LeaveUnreplaced(const std::string& path, std::string_view reason) {
   Console::Error(fmt::format("存档无法打开，保持原样：{}", reason));
-  if (SaveFolder* saves = SaveFolder::Find()) saves->Hold(path);
-  SaveFolder::Tell(SaveFolder::kCannotOpenNotice);
+  SavedFile::LeaveUnreplaced(path);
 }
 
-void SaveFile::SetAside(const std::string& path, std::string_view reason) {
+bool SaveFile::SetAside(const std::string& path, std::string_view reason) {
   Console::Error(fmt::format("存档无法读取：{}", reason));
-  SaveFolder::Tell(SaveFolder::kLostNotice);
-  if (SaveFolder* saves = SaveFolder::Find(); saves && saves->Contains(path)) return saves->SetAside(path);
-  try {
-    Files::Move(path, path + ".corrupt");
-  } catch (const FileError& error) {
-    LogFailure(error);
-  }
+  return SavedFile::SetAside(path);
 }
 
 void SaveFile::LogFailure(const std::exception& error) {

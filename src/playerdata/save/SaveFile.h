@@ -6,6 +6,7 @@
 
 #include "framework/storage/FileUtil.h"
 #include "host/core/TypeName.h"
+#include "host/device/SavedFile.h"
 
 namespace orvane {
 
@@ -13,27 +14,31 @@ namespace orvane {
 class SaveFile {
  public:
   template <StoredClass T>
+  static std::string NameOf() {
+    return std::string(TypeName<T>()) + ".bytes";
+  }
+  template <StoredClass T>
   static std::string PathOf() {
-    return FileUtil::FileRoot() + "/" + std::string(TypeName<T>()) + ".bytes";
+    return FileUtil::FileRoot() + "/" + NameOf<T>();
   }
 
-  // Larger than any record the game writes; a larger file is set aside without being read.
-  static constexpr std::uintmax_t kMostBytes = 4 << 20;
-
   // Null when the file is missing or empty. The save folder has already brought back, as last committed, any
-  // file that differed from its commit; one that still cannot be read or is too large was committed so, by
-  // another writer, and is set aside to start anew. One that cannot be opened (no permission, say) is left
-  // where it is and never replaced in this run. The player is told of both.
+  // file that differed from its commit; one that still cannot be read or is too large is set aside, and an
+  // older whole version that the folder kept is read in its place, or else it starts anew. One that cannot
+  // be opened (no permission, say) is left where it is and never replaced in this run. The player is told of
+  // both.
   template <StoredClass T>
   static std::unique_ptr<T> Read() {
     const std::string path = PathOf<T>();
-    Reading<T> reading = TryRead<T>(path);
-    if (reading.state == State::Unreadable) {
-      Hold(path, reading.problem);
-    } else if (reading.state == State::Damaged) {
-      SetAside(path, reading.problem);
+    for (;;) {
+      Reading<T> reading = TryRead<T>(path);
+      if (reading.state == State::Unreadable) {
+        LeaveUnreplaced(path, reading.problem);
+      } else if (reading.state == State::Damaged && SetAside(path, reading.problem)) {
+        continue;
+      }
+      return std::move(reading.object);
     }
-    return std::move(reading.object);
   }
 
   // The same rules for a small file of the save folder that is not a record. `check` throws when bytes that
@@ -69,7 +74,8 @@ class SaveFile {
   static Reading<T> TryRead(const std::string& path) {
     if (!FileUtil::IsFileExist(path)) return {};
     const std::uintmax_t size = SizeOf(path);
-    if (size > kMostBytes) return {State::Damaged, nullptr, fmt::format("it is too large ({} bytes)", size)};
+    if (size > SavedFile::kMostBytes)
+      return {State::Damaged, nullptr, fmt::format("it is too large ({} bytes)", size)};
     Bytes bytes;
     try {
       bytes = FileUtil::ReadAllBytes(path);
@@ -87,8 +93,9 @@ class SaveFile {
   }
 
   static std::uintmax_t SizeOf(const std::string& path);
-  static void Hold(const std::string& path, std::string_view reason);
-  static void SetAside(const std::string& path, std::string_view reason);
+  static void LeaveUnreplaced(const std::string& path, std::string_view reason);
+  // Whether another version of the file now stands in its place.
+  static bool SetAside(const std::string& path, std::string_view reason);
   static void LogFailure(const std::exception& error);
 };
 

@@ -6,20 +6,20 @@
 
 namespace orvane {
 
-// The superuser passes permission checks by two capabilities; with them out of effect, it is held back as a
+// The superuser passes permission checks by two capabilities; with them out of effect, it is checked as a
 // player would be. For any other user it changes nothing.
-class FilePermissionsHold {
+class PlayerPermissions {
  public:
-  FilePermissionsHold() {
+  PlayerPermissions() {
     m_IsSaved = syscall(SYS_capget, &m_Header, m_Saved) == 0;
     if (!m_IsSaved) return;
     __user_cap_data_struct lowered[2] = {m_Saved[0], m_Saved[1]};
     lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
     syscall(SYS_capset, &m_Header, lowered);
   }
-  FilePermissionsHold(const FilePermissionsHold&) = delete;
-  FilePermissionsHold& operator=(const FilePermissionsHold&) = delete;
-  ~FilePermissionsHold() {
+  PlayerPermissions(const PlayerPermissions&) = delete;
+  PlayerPermissions& operator=(const PlayerPermissions&) = delete;
+  ~PlayerPermissions() {
     if (m_IsSaved) syscall(SYS_capset, &m_Header, m_Saved);
   }
 
