@@ -348,6 +348,10 @@ TEST(SaveKillTest, EachSetOfDamageToAVeteransFolderGivesTheUndamagedNextVisit) {
        [&](const std::string& saves) {
          cutRecords(saves), Damages()[3].apply(saves + "/LocalSignData.bytes");
        }},
+      {"both records cut and a bit of the delivered orders flipped",
+       [&](const std::string& saves) {
+         cutRecords(saves), Damages()[3].apply(saves + "/DeliveredOrders.json");
+       }},
       {"both records cut and the shop record removed",
        [&](const std::string& saves) { cutRecords(saves), Remove(saves + "/LocalShopData.bytes"); }},
       {"a record unreadable",

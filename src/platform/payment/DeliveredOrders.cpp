@@ -44,6 +44,15 @@ struct Ledger {
   }
 };
 
+// What "sum" holds: the start of the digest of the orders kept, so that a bit that another program turned
+// and that still reads as digests is found, and an older whole version is taken. Files of older versions
+// have none.
+std::string SumOf(const Ledger& ledger) {
+  std::string kept;
+  for (const std::string& entry : ledger.recent) kept += entry;
+  return Digest::Sha256(kept + ":" + ledger.older).substr(0, kShort);
+}
+
 Ledger Parse(const Bytes& bytes) {
   const auto json = nlohmann::json::parse(bytes.begin(), bytes.end());
   Ledger ledger;
@@ -55,6 +64,8 @@ Ledger Parse(const Bytes& bytes) {
   if (ledger.older.size() % kShort != 0 ||
       ledger.older.find_first_not_of("0123456789abcdef") != std::string::npos)
     throw std::invalid_argument("the older orders are not digests");
+  if (json.contains("sum") && json.at("sum").get<std::string>() != SumOf(ledger))
+    throw std::invalid_argument("the orders do not match their sum");
   return ledger;
 }
 
@@ -68,12 +79,13 @@ PerRun<Known> s_Known;
 
 // The save folder brings a damaged file back as last committed.
 Ledger Read() {
-  Bytes bytes = SaveFile::ReadChecked(Path(), [](const Bytes& read) {
-    if (read != s_Known->bytes) Parse(read);
+  std::optional<Ledger> ledger = SaveFile::ReadParsed<Ledger>(Path(), [](const Bytes& read) {
+    if (Path() == s_Known->path && read == s_Known->bytes) return s_Known->ledger;
+    Ledger parsed = Parse(read);
+    *s_Known = {Path(), read, parsed};
+    return parsed;
   });
-  if (bytes.empty()) return {};
-  if (Path() != s_Known->path || bytes != s_Known->bytes) *s_Known = {Path(), bytes, Parse(bytes)};
-  return s_Known->ledger;
+  return ledger ? std::move(*ledger) : Ledger();
 }
 
 void Write(Ledger ledger) {
@@ -84,7 +96,7 @@ void Write(Ledger ledger) {
   }
   const size_t most = static_cast<size_t>(kMost - kRecent) * kShort;
   if (ledger.older.size() > most) ledger.older.erase(0, ledger.older.size() - most);
-  nlohmann::json json{{"orders", ledger.recent}};
+  nlohmann::json json{{"orders", ledger.recent}, {"sum", SumOf(ledger)}};
   if (!ledger.older.empty()) json["older"] = ledger.older;
   const std::string text = json.dump();
   FileUtil::WriteAllBytes(Path(), AsBytes(text));

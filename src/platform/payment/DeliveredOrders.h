@@ -9,7 +9,7 @@ namespace orvane {
 // is never told that an order is finished, so it may push any of them again: every order is kept. The latest
 // kRecent are kept in "orders" as the digest of their id, as older versions of the game read them; those
 // before them are kept in "older", 16 hexadecimal digits of the digest each, so that 10,000 orders take
-// 173 KB.
+// 173 KB. "sum" lets a file that another program changed be told from the one the game wrote.
 namespace DeliveredOrders {
 
 constexpr int kRecent = 256;

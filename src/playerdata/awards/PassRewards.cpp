@@ -55,11 +55,7 @@ void Store(const Pending& pending) {
   FileUtil::WriteAllBytes(PathOf(), AsBytes(text));
 }
 
-std::optional<Pending> Read() {
-  const Bytes bytes = SaveFile::ReadChecked(PathOf(), Parse);
-  if (bytes.empty()) return std::nullopt;
-  return Parse(bytes);
-}
+std::optional<Pending> Read() { return SaveFile::ReadParsed<Pending>(PathOf(), Parse); }
 
 std::optional<Pending> Take() {
   std::optional<Pending> pending = Read();

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <functional>
+#include <optional>
 
 #include "framework/storage/FileUtil.h"
 #include "host/core/TypeName.h"
@@ -41,10 +42,16 @@ class SaveFile {
     }
   }
 
-  // The same rules for a small file of the save folder that is not a record. `check` throws when bytes that
-  // were read are not the file's whole contents. Empty when the file is missing, empty, cannot be opened or
-  // is damaged.
-  static Bytes ReadChecked(const std::string& path, const std::function<void(const Bytes&)>& check);
+  // The same rules for a small file of the save folder that is not a record. `parse` throws when bytes that
+  // were read are not the file's whole contents, and the next whole version is tried. Empty when the file is
+  // missing, empty, cannot be opened or is damaged.
+  template <class T>
+  static std::optional<T> ReadParsed(const std::string& path, const std::function<T(const Bytes&)>& parse) {
+    std::optional<T> parsed;
+    const Bytes bytes = ReadChecked(path, [&](const Bytes& read) { parsed = parse(read); });
+    if (bytes.empty()) return std::nullopt;
+    return parsed;
+  }
 
   template <StoredClass T>
   static void Write(const T& object) {
@@ -92,6 +99,7 @@ class SaveFile {
     }
   }
 
+  static Bytes ReadChecked(const std::string& path, const std::function<void(const Bytes&)>& check);
   static std::uintmax_t SizeOf(const std::string& path);
   static void LeaveUnreplaced(const std::string& path, std::string_view reason);
   // Whether another version of the file now stands in its place.

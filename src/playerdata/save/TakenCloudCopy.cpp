@@ -19,8 +19,8 @@ std::string Parse(const Bytes& bytes) { return nlohmann::json::parse(AsText(byte
 }  // namespace
 
 std::string Stamp() {
-  const Bytes bytes = SaveFile::ReadChecked(PathOf(), [](const Bytes& bytes) { Parse(bytes); });
-  return bytes.empty() ? Preferences::GetString(kPreferenceKey) : Parse(bytes);
+  if (std::optional<std::string> stamp = SaveFile::ReadParsed<std::string>(PathOf(), Parse)) return *stamp;
+  return Preferences::GetString(kPreferenceKey);
 }
 
 void Remember(const std::string& stamp) {
