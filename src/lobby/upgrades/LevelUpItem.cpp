@@ -33,7 +33,10 @@ const char* DescriptionOf(VaryBallType type) {
 std::string GainText(VaryBallType type, int level) {
   const float gain = RowOf(type, level + 1).Value - RowOf(type, level).Value;
   if (type != VaryBallType::Bomb) return fmt::format("+{:.2f}s", gain);
-  return fmt::format("+{:g}%", std::round(1000 * gain / RowOf(type, 0).Value) / 10);
+  const float start = RowOf(type, 0).Value;
+  // A table that starts the range at nothing has no share to write.
+  if (!(start > 0)) return fmt::format("+{:.2f}", gain);
+  return fmt::format("+{:g}%", std::round(1000 * gain / start) / 10);
 }
 
 }  // namespace
