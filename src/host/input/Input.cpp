@@ -6,9 +6,7 @@ bool Input::WasKeyPressed(std::string_view name) {
   return std::ranges::find(Get().m_PressedKeys, name) != Get().m_PressedKeys.end();
 }
 
-void Input::BeginFrame() {
-  m_PressedKeys.clear();
-}
+void Input::BeginFrame() { m_PressedKeys.clear(); }
 
 void Input::Apply(const InputEvent& event) {
   using enum InputEvent::Kind;
