@@ -18,26 +18,35 @@ struct LoopbackServer::State {
     const bool breaksOff = reply.breaksOff || brokenReplies[request.path]++ < reply.breaksOffTimes;
     if (breaksOff || reply.millisecondsPerByte > 0 || reply.breaksOffAfter > 0) {
       // Ranges are served from the offset that the server gives.
-      const auto provide = [this, body = reply.body, breaksOff, pause = reply.millisecondsPerByte,
-                            after = reply.breaksOffAfter](size_t offset, size_t length,
-                                                          httplib::DataSink& sink) {
-        size_t end = breaksOff ? std::max(offset, body.size() / 2) : offset + length;
-        if (after > 0 && offset + after < end) end = offset + after;
-        for (size_t at = offset; at < end; at += pause > 0 ? 1 : end - at) {
-          if (pause > 0) {
-            std::unique_lock lock(mutex);
-            if (ending.wait_for(lock, std::chrono::milliseconds(pause), [this] { return isEnding; }))
-              return false;
-          }
-          if (!sink.write(body.data() + at, pause > 0 ? 1 : end - at)) return false;
-        }
-        return end == offset + length;
-      };
-      response.set_content_provider(reply.body.size(), "application/octet-stream", provide);
+      response.set_content_provider(
+          reply.body.size(), "application/octet-stream",
+          [this, reply, breaksOff](size_t offset, size_t length, httplib::DataSink& sink) {
+            return Provide(reply, breaksOff, offset, length, sink);
+          });
     } else {
       response.set_content(reply.body, "application/octet-stream");
     }
     if (!reply.location.empty()) response.set_header("Location", reply.location);
+  }
+
+  // Writes the body from `offset` on, slowly or broken off as the reply says; false when the connection is to
+  // end before the range is whole.
+  bool Provide(const Reply& reply, bool breaksOff, size_t offset, size_t length, httplib::DataSink& sink) {
+    const std::string& body = reply.body;
+    const int pause = reply.millisecondsPerByte;
+    size_t end = breaksOff ? std::max(offset, body.size() / 2) : offset + length;
+    if (reply.breaksOffAfter > 0 && offset + reply.breaksOffAfter < end) end = offset + reply.breaksOffAfter;
+    for (size_t at = offset; at < end; at += pause > 0 ? 1 : end - at) {
+      if (pause > 0 && EndsWithin(pause)) return false;
+      if (!sink.write(body.data() + at, pause > 0 ? 1 : end - at)) return false;
+    }
+    return end == offset + length;
+  }
+
+  // Waits so long, or less if the server ends meanwhile; true if it does.
+  bool EndsWithin(int milliseconds) {
+    std::unique_lock lock(mutex);
+    return ending.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return isEnding; });
   }
 
   httplib::Server server;

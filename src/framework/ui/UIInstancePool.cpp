@@ -32,10 +32,6 @@ void UIInstancePool::Unspawn(const UIFormLogic& form) {
   if (Count() > m_Settings.capacity) Release(m_Settings.capacity);
 }
 
-void UIInstancePool::SetLocked(const UIFormLogic& form, bool locked) { EntryOf(form).isLocked = locked; }
-
-void UIInstancePool::SetPriority(const UIFormLogic& form, int priority) { EntryOf(form).priority = priority; }
-
 UIInstancePool::Entry& UIInstancePool::EntryOf(const UIFormLogic& form) {
   const auto found =
       std::ranges::find(m_Entries, form.Id(), [](const Entry& entry) { return entry.form.Id(); });
@@ -58,7 +54,7 @@ void UIInstancePool::Release(int capacity) {
   std::vector<Entry> released;
   const auto takeOutWhere = [&](auto shouldGo) {
     for (auto entry = m_Entries.begin(); entry != m_Entries.end();) {
-      const bool goes = !entry->isInUse && !entry->isLocked && shouldGo(*entry);
+      const bool goes = !entry->isInUse && shouldGo(*entry);
       if (goes) released.push_back(std::move(*entry));
       entry = goes ? m_Entries.erase(entry) : entry + 1;
     }

@@ -26,10 +26,6 @@ class UIInstancePool {
   UIFormLogic* Spawn(std::string_view assetName);
   void Unspawn(const UIFormLogic& form);
 
-  // A locked instance is never released; of the others, those of lower priority go first.
-  void SetLocked(const UIFormLogic& form, bool locked);
-  void SetPriority(const UIFormLogic& form, int priority);
-
   void Update(float realElapseSeconds);
   void ReleaseAllUnused() { Release(0); }
 
@@ -38,7 +34,6 @@ class UIInstancePool {
     Handle<UIFormLogic> form;
     AssetRef<Template> asset;
     bool isInUse = true;
-    bool isLocked = false;
     int priority = 0;
     double lastUseTime = 0;
   };

@@ -18,7 +18,6 @@ class Time : public Service<Time> {
   static double Now() { return Get().m_Now; }
   static double RealNow() { return Get().m_RealNow; }
   static int64_t FrameCount() { return Get().m_FrameCount; }
-  static float Scale() { return Get().m_Scale; }
   static void SetScale(float scale) { Get().m_Scale = scale; }
 
  private:

@@ -15,7 +15,6 @@ class SmoothPath {
   // `resolution` is the number of samples per span in the distance table.
   SmoothPath(std::vector<Vec3> waypoints, int resolution);
 
-  const std::vector<Vec3>& Waypoints() const { return m_Waypoints; }
   float Length() const { return m_Distances.back(); }
   float MaxNativePosition() const { return std::max(static_cast<float>(m_Waypoints.size()) - 1, 0.0f); }
   float Standardize(float native) const { return native > 0 ? std::min(native, MaxNativePosition()) : 0; }

@@ -17,7 +17,6 @@ class Camera final : public Component {
   static Camera& Main();
 
   // Vertical, in degrees.
-  float FieldOfView() const { return m_FieldOfView; }
   void SetFieldOfView(float degrees) { m_FieldOfView = degrees; }
 
   // For the position of a field object or of a UI object; its z tells which.

@@ -31,7 +31,6 @@ class LineRenderer final : public FieldDrawable {
   void SetGradient(Color start, Color end);
 
   void SetMaterials(const std::vector<AssetRef<Material>>& materials);
-  int MaterialCount() const { return static_cast<int>(m_Layers.size()); }
   // Along the line, for this renderer alone: where the sprite starts, and how often it repeats.
   float TextureOffset(int material) const { return m_Layers.at(material).offset; }
   void SetTextureOffset(int material, float offset) { m_Layers.at(material).offset = offset; }

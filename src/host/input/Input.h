@@ -24,9 +24,6 @@ class Input : public Service<Input> {
 
   // A screen point; it stays where it was last seen.
   static Vec2 PointerPosition() { return Get().m_PointerPosition; }
-  static bool IsPointerHeld() { return Get().m_IsPointerHeld; }
-  static bool WasPointerPressed() { return Get().m_WasPointerPressed; }
-  static bool WasPointerReleased() { return Get().m_WasPointerReleased; }
   // Keys go by name: "A", "1", "F1", "Space", "Return", "Escape". Keys typed into an input field do not
   // count.
   static bool WasKeyPressed(std::string_view name);
@@ -36,9 +33,6 @@ class Input : public Service<Input> {
 
  private:
   Vec2 m_PointerPosition;
-  bool m_IsPointerHeld = false;
-  bool m_WasPointerPressed = false;
-  bool m_WasPointerReleased = false;
   std::vector<std::string> m_PressedKeys;
 };
 

@@ -119,15 +119,6 @@ int SceneObject::SiblingIndex() const {
   return static_cast<int>(std::ranges::find(siblings, this, &ChildList::value_type::get) - siblings.begin());
 }
 
-void SceneObject::SetSiblingIndex(int index) {
-  if (!m_Parent) return;
-  SceneObject* parent = m_Parent;
-  std::unique_ptr<SceneObject> self = Detach();
-  parent->m_Children.insert(parent->m_Children.begin() + std::clamp(index, 0, parent->ChildCount()),
-                            std::move(self));
-  m_Parent = parent;
-}
-
 bool SceneObject::IsWithin(const SceneObject* ancestor) const {
   return this == ancestor || (m_Parent && m_Parent->IsWithin(ancestor));
 }

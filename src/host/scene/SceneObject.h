@@ -50,8 +50,6 @@ class SceneObject final : public Object {
   int ChildCount() const { return static_cast<int>(m_Children.size()); }
   SceneObject* Child(int index) const { return m_Children.at(index).get(); }
   int SiblingIndex() const;
-  void SetSiblingIndex(int index);
-  void SetAsLastSibling() { SetSiblingIndex(INT32_MAX); }
   // Whether this is `ancestor` or lies below it.
   bool IsWithin(const SceneObject* ancestor) const;
   // The shallowest descendant of that name.
@@ -65,7 +63,6 @@ class SceneObject final : public Object {
   // From the anchors of its rect; without a rect, the local position.
   Vec2 AnchoredPosition() const { return m_Offset; }
   void SetAnchoredPosition(Vec2 position);
-  float LocalRotation() const { return m_Rotation; }
   void SetLocalRotation(float degrees);
   Vec2 LocalScale() const { return m_Scale; }
   void SetLocalScale(Vec2 scale);

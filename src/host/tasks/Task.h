@@ -157,12 +157,6 @@ class TaskSource {
     m_State->Finish();
   }
 
-  void Fail(std::exception_ptr error) const {
-    if (!m_State->IsPending()) return;
-    m_State->SetError(std::move(error));
-    m_State->Finish();
-  }
-
  private:
   std::shared_ptr<detail::TaskResult<T>> m_State = std::make_shared<detail::TaskResult<T>>();
 };

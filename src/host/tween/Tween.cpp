@@ -44,12 +44,6 @@ Tween Tween::Move(SceneObject* target, Vec3 worldPosition, float seconds) {
       worldPosition, seconds);
 }
 
-Tween Tween::MoveLocal(SceneObject* target, Vec3 localPosition, float seconds) {
-  return Property(
-      target, [=] { return target->LocalPosition(); }, [=](Vec3 value) { target->SetLocalPosition(value); },
-      localPosition, seconds);
-}
-
 Tween Tween::MoveLocalX(SceneObject* target, float x, float seconds) {
   return MoveLocalAxis(target, 0, x, seconds);
 }
@@ -77,12 +71,6 @@ Tween Tween::Scale(SceneObject* target, Vec2 scale, float seconds) {
       seconds);
 }
 
-Tween Tween::Rotate(SceneObject* target, float degrees, float seconds) {
-  return Property(
-      target, [=] { return target->LocalRotation(); }, [=](float value) { target->SetLocalRotation(value); },
-      degrees, seconds);
-}
-
 void Tween::KillAll(const Object* target) { Tweener::Get().KillAll(target); }
 
 template <class Change>
@@ -104,10 +92,6 @@ Tween Tween::SetLoops(int count, LoopType type) const {
     state.loops = count;
     state.loopType = type;
   });
-}
-
-Tween Tween::UseRealTime() const {
-  return Edit([](TweenState& state) { state.usesRealTime = true; });
 }
 
 Tween Tween::OnComplete(Callback<> callback) const {

@@ -38,7 +38,6 @@ class Tween {
   }
 
   static Tween Move(SceneObject* target, Vec3 worldPosition, float seconds);
-  static Tween MoveLocal(SceneObject* target, Vec3 localPosition, float seconds);
   static Tween MoveLocalX(SceneObject* target, float x, float seconds);
   static Tween MoveLocalY(SceneObject* target, float y, float seconds);
   static Tween MoveAnchored(SceneObject* target, Vec2 anchoredPosition, float seconds);
@@ -48,8 +47,6 @@ class Tween {
   static Tween Scale(SceneObject* target, float scale, float seconds) {
     return Scale(target, Vec2(scale), seconds);
   }
-  // The local rotation, by the plain difference: 720 is two turns.
-  static Tween Rotate(SceneObject* target, float degrees, float seconds);
 
   // For a pointer or handle to anything with Alpha() and SetAlpha().
   template <class Target>
@@ -76,7 +73,6 @@ class Tween {
   Tween SetDelay(float seconds) const;
   // `count` passes in all; a yoyo plays every second one backwards.
   Tween SetLoops(int count, LoopType type = LoopType::Restart) const;
-  Tween UseRealTime() const;
   Tween OnComplete(Callback<> callback) const;
   template <class Owner, class F>
   Tween OnComplete(Owner* owner, F function) const {

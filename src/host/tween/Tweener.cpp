@@ -8,7 +8,7 @@ namespace {
 
 void Advance(TweenState& tween) {
   constexpr double kSlack = 1e-4;
-  tween.elapsed += tween.usesRealTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
+  tween.elapsed += Time::DeltaTime();
   if (tween.elapsed < 0) return;
 
   const bool isOver = tween.seconds <= 0 || (tween.loops != Tween::kForever &&

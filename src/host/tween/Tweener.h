@@ -13,7 +13,6 @@ struct TweenState : Object {
   Ease ease = Ease::OutQuad;
   int loops = 1;
   LoopType loopType = LoopType::Restart;
-  bool usesRealTime = false;
   Callback<> onComplete;
   std::optional<TaskSource<>> ended;
 };

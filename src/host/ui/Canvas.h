@@ -53,7 +53,6 @@ class CanvasGroup final : public CanvasEffect {
   void SetAlpha(float alpha) { m_Alpha = alpha; }
   bool IsInteractable() const { return m_Interactable; }
   void SetInteractable(bool interactable) { m_Interactable = interactable; }
-  bool BlocksRaycasts() const { return m_BlocksRaycasts; }
   void SetBlocksRaycasts(bool blocks) { m_BlocksRaycasts = blocks; }
 
   void Affect(CanvasState& state) const override;

@@ -59,11 +59,6 @@ void Text::SetFontSize(int size) {
   Invalidate();
 }
 
-void Text::SetSprites(AssetRef<SpriteSet> sprites) {
-  m_Sprites = std::move(sprites);
-  Invalidate();
-}
-
 void Text::SetReadsTags(bool reads) {
   m_ReadsTags = reads;
   Invalidate();

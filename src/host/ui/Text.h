@@ -18,8 +18,6 @@ class Text final : public Graphic {
   void SetText(std::string text);
   int FontSize() const { return m_FontSize; }
   void SetFontSize(int size);
-  void SetOutline(std::optional<Color> color) { m_Outline = color; }
-  void SetSprites(AssetRef<SpriteSet> sprites);
   // Off for what the player typed.
   void SetReadsTags(bool reads);
 

@@ -14,6 +14,7 @@
 #include "playerdata/UserDataManager.h"
 #include "playerdata/records/LocalEnergyData.h"
 #include "playerdata/records/LocalLevelKeyData.h"
+#include "playerdata/records/StoredStage.h"
 #include "playerdata/save/PlayerData.h"
 
 namespace orvane {
@@ -75,7 +76,7 @@ void UserDataManager::Data::SetUserCoin(std::int64_t coins) {
 // and the stored level stays.
 int UserDataManager::Data::UserCurLevel() {
   const Tables* tables = GlobalDataTable::Tables();
-  return tables ? tables->TbLevelsData->ClampPosition(Game().UserCurLevel) : Game().UserCurLevel;
+  return tables ? StoredStage::InUse(Game().UserCurLevel, *tables->TbLevelsData) : Game().UserCurLevel;
 }
 
 void UserDataManager::Data::SetUserCurLevel(int level) {

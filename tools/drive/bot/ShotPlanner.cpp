@@ -96,26 +96,13 @@ std::optional<Vec2> ShotPlanner::OpenDirection(Vec2 from) const {
 
 float ShotPlanner::ValueOf(const Hit& hit, BallType type) const {
   const SeenChain& chain = *hit.chain;
-  const SeenBall& target = chain[hit.index];
   const int count = static_cast<int>(chain.size());
-  if (type == BallType::Bomb) {
-    float value = 0;
-    for (const SeenBall& ball : chain)
-      value += glm::distance(ball.position, target.position) < 1.2f ? Worth(ball) : 0;
-    return value;
-  }
+  if (type == BallType::Bomb) return ValueOfBomb(chain, chain[hit.index]);
 
   // The neighbours that the shot will have, once any grass or sand has made way.
   int ahead = hit.isAhead ? hit.index - 1 : hit.index;
   int behind = ahead + 1;
-  float value = 0;
-  if (IsGrassOrSand(target.type)) {
-    value += Worth(target) * 1.5f;
-    ahead = hit.index - 1;
-    behind = hit.index + 1;
-    if (ahead >= 0 && IsGrassOrSand(chain[ahead].type)) value += Worth(chain[ahead--]);
-    if (behind < count && IsGrassOrSand(chain[behind].type)) value += Worth(chain[behind++]);
-  }
+  const float value = ValueOfGrassOrSand(chain, hit.index, ahead, behind);
   // It does not reach across a gap on the far side.
   const bool isGap = ahead >= 0 && behind < count && !chain[ahead].touchesNext;
   if (isGap && hit.isAhead) ahead = -1;
@@ -127,6 +114,26 @@ float ShotPlanner::ValueOf(const Hit& hit, BallType type) const {
     return value + kPairValue * Worth(chain[pairsWith(ahead) ? ahead : behind]) / 1.5f;
   const bool splitsRun = ahead >= 0 && behind < count && chain[ahead].type == chain[behind].type;
   return value + kClutterValue * (splitsRun ? 2.0f : 1.0f);
+}
+
+float ShotPlanner::ValueOfBomb(const SeenChain& chain, const SeenBall& target) const {
+  float value = 0;
+  for (const SeenBall& ball : chain)
+    value += glm::distance(ball.position, target.position) < 1.2f ? Worth(ball) : 0;
+  return value;
+}
+
+// A shot at grass or sand clears it and any of it beside, and moves the neighbours out past it.
+float ShotPlanner::ValueOfGrassOrSand(const SeenChain& chain, int index, int& ahead, int& behind) const {
+  float value = 0;
+  if (!IsGrassOrSand(chain[index].type)) return value;
+  const int count = static_cast<int>(chain.size());
+  value += Worth(chain[index]) * 1.5f;
+  ahead = index - 1;
+  behind = index + 1;
+  if (ahead >= 0 && IsGrassOrSand(chain[ahead].type)) value += Worth(chain[ahead--]);
+  if (behind < count && IsGrassOrSand(chain[behind].type)) value += Worth(chain[behind++]);
+  return value;
 }
 
 // What is cleared when `balls` of a colour lie between two indices, with the chain reaction that follows.

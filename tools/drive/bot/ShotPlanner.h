@@ -48,6 +48,8 @@ class ShotPlanner {
 
   std::optional<Hit> Trace(Vec2 from, Vec2 direction) const;
   float ValueOf(const Hit& hit, BallType type) const;
+  float ValueOfBomb(const SeenChain& chain, const SeenBall& target) const;
+  float ValueOfGrassOrSand(const SeenChain& chain, int index, int& ahead, int& behind) const;
   float ValueOfClears(const SeenChain& chain, int ahead, int behind, BallType color, int balls) const;
   float Worth(const SeenBall& ball) const;
   bool IsGoal(BallType type) const;
