@@ -45,7 +45,6 @@ class SaveFolder : public Service<SaveFolder> {
   // Commits what is staged.
   ~SaveFolder();
 
-  const std::string& Folder() const { return m_Folder; }
   // Whether the path names a file directly in this folder.
   bool Contains(const std::string& path) const;
   // Whether the name is one of the files the game keeps here, which a record may list.

@@ -16,7 +16,6 @@ class PackageCache {
   // In the device's persistent data folder.
   explicit PackageCache(std::string_view packageName);
 
-  const std::string& Folder() const { return m_Folder; }
   std::string PathOf(const PackageFile& file) const { return m_Folder + "/" + file.sha256; }
 
   // Reads the file, so that one damaged on the disk counts as missing.
