@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libcpp-httplib-dev
 )
 case ${1:-} in
-  test) packages+=(clang-format-19 libclang-rt-19-dev llvm-19 xvfb xauth xdotool) ;;
+  test) packages+=(clang-format-19 clang-tidy-19 libclang-rt-19-dev llvm-19 xvfb xauth xdotool) ;;
   tidy) packages+=(clang-tidy-19) ;;
 esac
 
