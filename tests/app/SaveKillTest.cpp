@@ -324,6 +324,12 @@ void PutRecord(const std::string& saves, const std::string& extra) {
   Put(saves + "/commit.record.copy", text);
 }
 
+// What another program does to a save folder, named for the test's trace.
+struct DamageSet {
+  const char* name;
+  std::function<void(const std::string&)> damage;
+};
+
 // Sets of damage at rest, each compared with the undamaged next visit.
 TEST(SaveKillTest, EachSetOfDamageToAVeteransFolderGivesTheUndamagedNextVisit) {
   const ScratchFolder veteran, undamaged, outside;
@@ -334,10 +340,7 @@ TEST(SaveKillTest, EachSetOfDamageToAVeteransFolderGivesTheUndamagedNextVisit) {
   const auto cutRecords = [](const std::string& saves) {
     for (const char* name : {"/commit.record", "/commit.record.copy"}) Put(saves + name, "3 ab");
   };
-  const struct {
-    const char* name;
-    std::function<void(const std::string&)> damage;
-  } cases[] = {
+  const DamageSet cases[] = {
       {"both records cut and the save damaged",
        [&](const std::string& saves) { cutRecords(saves), Put(saves + "/PlayerData.bytes", "x"); }},
       {"both records cut and the welcome record emptied",
@@ -399,10 +402,7 @@ TEST(SaveKillTest, EachSetOfDamageToAVeteransFolderGivesTheUndamagedNextVisit) {
 TEST(SaveKillTest, AFileLostWithItsCopyComesBackAsItsNewestWholeVersion) {
   const ScratchFolder veteran;
   MakeVeteran(veteran.path);
-  const struct {
-    const char* name;
-    std::function<void(const std::string&)> damage;
-  } cases[] = {
+  const DamageSet cases[] = {
       {"a file and its copy removed",
        [](const std::string& saves) {
          Remove(saves + "/LocalSignData.bytes"), Remove(saves + "/LocalSignData.bytes.copy");
@@ -430,10 +430,7 @@ TEST(SaveKillTest, EachSetOfDamageDuringAVisitGivesTheUndamagedNextVisit) {
   MakeVeteran(veteran.path);
   CopyFolder(veteran.path, undamaged.path);
   const std::string expected = NextVisit(undamaged.path);
-  const struct {
-    const char* name;
-    std::function<void(const std::string&)> damage;
-  } cases[] = {
+  const DamageSet cases[] = {
       {"the welcome record and its copy emptied",
        [](const std::string& saves) {
          Put(saves + "/LocalNewPlayerAwardData.bytes", ""),
